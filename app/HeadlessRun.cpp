@@ -1,0 +1,45 @@
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Session.h"
+#include "engine/backend/headless/Driver.h"
+
+// Runs the given seconds at a fixed frame time, as fast as the machine allows. The save is
+// written once, at the end of a run that went through, so bad input never touches it.
+int RunHeadless(const Options& options) {
+    Session session;
+    std::string error;
+    if (!session.Prepare(options, error)) {
+        std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+        return 2;
+    }
+    engine::World& world = session.world();
+    const double frame = 1.0 / options.fps;
+    const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
+    for (long long i = 0; i < frames; ++i) {
+        if (!session.FeedScript(static_cast<double>(i) * frame, error)) {
+            std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+            return 2;
+        }
+        world.Step(static_cast<float>(frame));
+    }
+    session.Save();
+    if (!options.report.empty()) {
+        const std::string text = engine::ReportWorld(world).dump(2);
+        if (options.report == "-") {
+            std::cout << text << '\n';
+        } else {
+            std::ofstream out(options.report);
+            out << text << '\n';
+            if (!out) {
+                std::fprintf(stderr, "restaurant: cannot write report \"%s\"\n", options.report.c_str());
+                return 1;
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+const char* const kUsage =
+    "usage: restaurant [--headless] [--screenshot FILE] [--seconds S] [--scene NAME] [--level N]\n"
+    "                  [--fps F] [--seed N] [--save DIR] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
+    "                  [--report FILE|-]\n";
+
+namespace {
+template <class T>
+bool number(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parsePref(std::string_view text, PrefSetting& out, std::string& error) {
+    const auto eq = text.find('=');
+    const auto colon = eq == std::string_view::npos ? eq : text.find(':', eq);
+    if (eq == std::string_view::npos || eq == 0 || colon == std::string_view::npos) {
+        error = "--pref expects KEY=TYPE:VALUE, got \"" + std::string(text) + "\"";
+        return false;
+    }
+    out.key = std::string(text.substr(0, eq));
+    out.type = std::string(text.substr(eq + 1, colon - eq - 1));
+    out.value = std::string(text.substr(colon + 1));
+    if (out.type == "int") {
+        int v;
+        if (number(out.value, v)) return true;
+    } else if (out.type == "float") {
+        char* end = nullptr;
+        std::strtof(out.value.c_str(), &end);
+        if (!out.value.empty() && end == out.value.c_str() + out.value.size()) return true;
+    } else if (out.type == "string") {
+        return true;
+    } else {
+        error = "--pref " + out.key + ": unknown type \"" + out.type + "\" (int, float or string)";
+        return false;
+    }
+    error = "--pref " + out.key + ": \"" + out.value + "\" is not a valid " + out.type;
+    return false;
+}
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshot = std::string(v);
+        } else if (arg == "--seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const std::string s(v);
+            out.seconds = std::strtod(s.c_str(), &end);
+            if (s.empty() || end != s.c_str() + s.size() || out.seconds < 0) {
+                error = "--seconds: \"" + s + "\" is not a number of seconds";
+                return false;
+            }
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            out.scene = std::string(v);
+        } else if (arg == "--level") {
+            if (!value(v)) return false;
+            if (!number(v, out.level)) {
+                error = "--level: \"" + std::string(v) + "\" is not a level number";
+                return false;
+            }
+        } else if (arg == "--fps") {
+            if (!value(v)) return false;
+            if (!number(v, out.fps) || out.fps < 1 || out.fps > 1000) {
+                error = "--fps: \"" + std::string(v) + "\" is not a frame rate from 1 to 1000";
+                return false;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            std::uint32_t seed;
+            if (!number(v, seed)) {
+                error = "--seed: \"" + std::string(v) + "\" is not a whole number";
+                return false;
+            }
+            out.seed = seed;
+        } else if (arg == "--save") {
+            if (!value(v)) return false;
+            out.saveDir = std::string(v);
+        } else if (arg == "--pref") {
+            if (!value(v)) return false;
+            PrefSetting p;
+            if (!parsePref(v, p, error)) return false;
+            out.prefs.push_back(std::move(p));
+        } else if (arg == "--script") {
+            if (!value(v)) return false;
+            out.script = std::string(v);
+        } else if (arg == "--report") {
+            if (!value(v)) return false;
+            out.report = std::string(v);
+        } else if (arg == "--help" || arg == "-h") {
+            error = "";
+            return false;
+        } else {
+            error = "unknown argument \"" + std::string(arg) + "\"";
+            return false;
+        }
+    }
+    if (out.headless && out.seconds < 0) {
+        error = "--headless needs --seconds";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,65 @@
+#include "app/Session.h"
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/backend/headless/Driver.h"
+#include "game/progression/LevelSelect.h"
+#include "game/scenes/Scenes.h"
+
+bool Session::Prepare(const Options& options, std::string& error) {
+    game::RegisterScenes(world_);
+    if (!game::IsPlayScene(options.scene)) {
+        error = "unknown scene \"" + options.scene + "\" (BurgerGame, DonutGame or PizzaGame)";
+        return false;
+    }
+    if (!game::IsValidLevel(options.scene, options.level, error)) return false;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            error = "cannot read script \"" + options.script + "\"";
+            return false;
+        }
+        if (!engine::ParseScript(in, actions_, error)) return false;
+    }
+    world_.random.Seed(options.seed.value_or(static_cast<std::uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count())));
+
+    file_ = std::make_unique<engine::PrefsFile>(
+        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir), world_.log);
+    file_->Load(world_.prefs);
+    for (const PrefSetting& p : options.prefs) {
+        if (p.type == "int") world_.prefs.SetInt(p.key, std::stoi(p.value));
+        if (p.type == "float") world_.prefs.SetFloat(p.key, std::stof(p.value));
+        if (p.type == "string") world_.prefs.SetString(p.key, p.value);
+    }
+    game::ChooseLevel(world_, options.scene, options.level);
+    world_.LoadSceneNow(options.scene);
+    return true;
+}
+
+bool Session::FeedScript(double runTime, std::string& error) {
+    while (nextAction_ < actions_.size() && actions_[nextAction_].at <= runTime + 1e-9) {
+        const engine::ScriptAction& a = actions_[nextAction_++];
+        switch (a.kind) {
+            case engine::ScriptAction::Kind::Tap:
+                if (!engine::QueueTap(world_, a.name)) {
+                    error = "script line " + std::to_string(a.line) + ": no active object \"" + a.name +
+                            "\" to tap at " + std::to_string(a.at) + " s";
+                    return false;
+                }
+                return true;  // one pointer-down per frame; the next action waits a frame
+            case engine::ScriptAction::Kind::TapXY:
+                engine::QueueTapAt(world_, a.x, a.y);
+                return true;
+            case engine::ScriptAction::Kind::Back:
+                world_.input.backDown = true;
+                break;
+        }
+    }
+    return true;
+}
+
+void Session::Save() {
+    if (file_ && file_->canSave()) file_->Save(world_.prefs);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class World;
+
+// Puts a pointer-down for the next frame on the screen point over the named active object's
+// collider, so the tap goes through the camera and the real ray cast. False when no active
+// object of that name has an enabled collider.
+bool QueueTap(World& world, std::string_view name);
+void QueueTapAt(World& world, float x, float y);
+
+// The state of the run: scene, clock, every stored value, the log and every active object
+// with the play state its components report.
+nlohmann::json ReportWorld(const World& world);
+
+}  // namespace engine

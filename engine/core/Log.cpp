@@ -1,0 +1,18 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+void Log::Write(std::string line) {
+    if (echo) std::fprintf(stderr, "%s\n", line.c_str());
+    lines_.push_back(std::move(line));
+}
+
+bool Log::Contains(const std::string& text) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+
+// What the back end delivers for one frame.
+struct Input {
+    bool pointerDown = false;  // the pointer went down this frame
+    float pointerX = 0;        // screen pixels, origin top left
+    float pointerY = 0;
+    bool backDown = false;     // the back key (Escape) went down this frame
+};
+
+struct Screen {
+    int width = 1280;
+    int height = 800;
+};
+
+// The running game: every object of the active scene (and those kept across scenes),
+// their components, routines and invokes, the clock, input, random source, log and store.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects
+    // A scene object. Made while a scene builds, its Awake waits until the scene is built.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A template: a live object of its scene that gets no callbacks and is never found.
+    GameObject& CreateTemplate(std::string name, GameObject* parent = nullptr);
+    // Deep-copies `original` (its state as it is now) and runs the copy's Awake and OnEnable
+    // before returning. The copy of a root object is named "<name>(Clone)".
+    GameObject& Instantiate(const GameObject& original, const Vec3& position, const Vec3& euler = {},
+                            GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, GameObject* parent);
+    // Takes effect at the end of the frame, with the object's children.
+    void Destroy(GameObject* object);
+    void DontDestroyOnLoad(GameObject& object);
+    GameObject* Resolve(std::uint32_t index, std::uint32_t generation) const;
+
+    // Finders see active scene objects only, in creation order.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (GameObject* o : objects_)
+            if (o->activeInHierarchy())
+                if (T* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (GameObject* o : objects_)
+            if (o->activeInHierarchy())
+                for (const auto& c : o->components())
+                    if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+        return out;
+    }
+    // Every live scene object (active or not, no templates), in creation order.
+    const std::vector<GameObject*>& objects() const { return objects_; }
+
+    // --- scenes
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Loads at the end of this frame; an unknown scene is logged and the current one stays.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    // Loads at once (start-up, tests). Returns false for an unknown scene.
+    bool LoadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    int activeSceneBuildIndex() const;
+
+    // --- calls by name
+    // Calls the method on every component of `target` that has it; logs when none has.
+    bool CallMethod(GameObject& target, std::string_view method, const Arg& arg = {});
+
+    // --- routines and invokes (components use their own conveniences)
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    bool IsRoutineRunning(RoutineId id) const;
+    std::size_t routineCount() const;
+    void Invoke(Component& owner, std::string method, double delay, double repeatRate);
+    void CancelInvoke(const Component& owner, std::string_view method = {});
+    bool IsInvoking(const Component& owner, std::string_view method = {}) const;
+
+    // --- the frame
+    // One frame of `frameSeconds` real time: start steps, per-frame steps, routines, invokes,
+    // end-of-frame destruction and scene load, then the save.
+    void Step(float frameSeconds);
+
+    Time time;
+    Random random;
+    Log log;
+    PreferenceStore prefs;
+    Input input;
+    Screen screen;
+    // Sound requests of this frame, for the back end; cleared as the next frame begins.
+    std::vector<SoundCue> soundCues;
+    // The interface element last pressed.
+    ObjRef currentSelected;
+    // Called at the end of any frame that changed a stored value.
+    std::function<void(const PreferenceStore&)> saver;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t generation = 1;
+    };
+    struct RunningRoutine {
+        RoutineId id;
+        Component* owner;
+        Routine::Handle handle;
+        bool dead = false;
+    };
+    struct PendingInvoke {
+        Component* owner;
+        std::string method;
+        double due;
+        double repeatRate;  // below 0: once
+        std::uint64_t madeInFrame;
+        bool dead = false;
+    };
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+
+    GameObject& NewObject(std::string name, GameObject* parent, bool isTemplate);
+    GameObject& CloneTree(const GameObject& src, GameObject* parent,
+                          std::unordered_map<std::uint32_t, GameObject*>& copyOf,
+                          std::vector<GameObject*>& made);
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void Activate(GameObject& root);    // Awake/OnEnable for the subtree that is now active
+    void Deactivate(GameObject& root);  // OnDisable, routines end
+    void AwakeComponent(Component& c);
+    void DestroyNow(GameObject& root);
+    void ArmWait(Routine::Handle h) const;
+    bool WaitOver(const RoutinePromise& p) const;
+    void RunRoutines();
+    void RunInvokes();
+    void Sweep();
+    void UnloadScene();
+    void BuildScene(const SceneEntry& entry);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<GameObject*> objects_;   // scene objects in creation order
+    std::vector<Component*> order_;      // per-frame order: slot, then creation
+    std::vector<ObjRef> toDestroy_;
+    std::vector<RunningRoutine> routines_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<SceneEntry> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool building_ = false;
+    std::uint64_t nextSequence_ = 1;
+    RoutineId nextRoutine_ = 1;
+    Routine::Handle running_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/Animation.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void AnimationPlayer::Play() {
+    playing_ = true;
+    t_ = 0;
+    ++playCount_;
+    if (moves) transform().localPosition = from;
+}
+
+void AnimationPlayer::Update() {
+    if (!playing_) return;
+    t_ += world().time.deltaTime;
+    if (moves && length > 0) {
+        const float k = std::min(t_ / length, 1.0f);
+        transform().localPosition = from + (to - from) * k;
+    }
+    if (length > 0 && t_ >= length) playing_ = false;
+}
+
+void AnimationPlayer::Report(nlohmann::json& out) const {
+    out["isPlaying"] = playing_;
+    out["playCount"] = playCount_;
+}
+
+const AnimatorState* Animator::find(std::string_view name) const {
+    for (const auto& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void Animator::enter(std::string_view state) {
+    current_ = std::string(state);
+    stateTime_ = 0;
+    eventsUpTo_ = -1;
+}
+
+void Animator::Awake() {
+    if (current_.empty()) enter(defaultState);
+}
+
+void Animator::SetBool(std::string_view name, bool value) { bools_.insert_or_assign(std::string(name), value); }
+
+bool Animator::GetBool(std::string_view name) const {
+    const auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    fired_.emplace_back(name);
+    if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), name), pending_.end());
+}
+
+void Animator::Play(std::string_view state) { enter(state); }
+
+bool Animator::WasFired(std::string_view trigger) const {
+    return std::find(fired_.begin(), fired_.end(), trigger) != fired_.end();
+}
+
+int Animator::FiredCount(std::string_view trigger) const {
+    return static_cast<int>(std::count(fired_.begin(), fired_.end(), trigger));
+}
+
+void Animator::Update() {
+    // Transitions first: a set trigger is consumed by the first transition that takes it.
+    for (const auto& tr : transitions) {
+        if (!tr.from.empty() && tr.from != current_) continue;
+        if (!tr.trigger.empty()) {
+            const auto it = std::find(pending_.begin(), pending_.end(), tr.trigger);
+            if (it == pending_.end()) continue;
+            pending_.erase(it);
+        } else if (!tr.boolName.empty()) {
+            if (GetBool(tr.boolName) != tr.boolValue || tr.to == current_) continue;
+        } else {
+            continue;
+        }
+        enter(tr.to);
+        break;
+    }
+    const World& w = world();
+    stateTime_ += unscaledTime ? w.time.unscaledDeltaTime : w.time.deltaTime;
+    const AnimatorState* st = find(current_);
+    if (!st) return;
+    const std::string stateName = st->name;
+    const std::vector<AnimationEvent> events = st->events;  // a handler may change the states
+    const float upTo = st->length > 0 ? std::min(stateTime_, st->length) : stateTime_;
+    const float from = eventsUpTo_;
+    eventsUpTo_ = upTo;
+    for (const auto& e : events)
+        if (e.time > from && e.time <= upTo) {
+            world().CallMethod(gameObject(), e.method, e.arg);
+            if (current_ != stateName) return;
+        }
+    if (st->length > 0 && stateTime_ >= st->length && !st->next.empty()) enter(st->next);
+}
+
+void Animator::Report(nlohmann::json& out) const {
+    out["animatorState"] = current_;
+    out["triggers"] = fired_;
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    t_ = 0;
+    ++playCount_;
+}
+
+void ParticleSystem::Update() {
+    if (!playing_) return;
+    t_ += world().time.deltaTime;
+    if (t_ >= duration) playing_ = false;
+}
+
+}  // namespace engine
