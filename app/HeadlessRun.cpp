@@ -12,6 +12,7 @@
 // written once, at the end of a run that went through, so bad input never touches it.
 int RunHeadless(const Options& options) {
     Session session;
+    session.world().realClock = false;
     std::string error;
     if (!session.Prepare(options, error)) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());

@@ -5,10 +5,13 @@
 
 namespace engine {
 
+// Measures real time; a stopwatch made with realTime false always reads zero, so headless
+// runs stay repeatable.
 class Stopwatch {
 public:
-    void Start() { begin_ = Clock::now(); running_ = true; }
-    void Stop() { elapsed_ += Clock::now() - begin_; running_ = false; }
+    explicit Stopwatch(bool realTime = true) : real_(realTime) {}
+    void Start() { begin_ = now(); running_ = true; }
+    void Stop() { elapsed_ += now() - begin_; running_ = false; }
     std::int64_t ElapsedMilliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed()).count();
     }
@@ -17,7 +20,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    Clock::duration elapsed() const { return running_ ? elapsed_ + (Clock::now() - begin_) : elapsed_; }
+    Clock::time_point now() const { return real_ ? Clock::now() : Clock::time_point{}; }
+    Clock::duration elapsed() const { return running_ ? elapsed_ + (now() - begin_) : elapsed_; }
+    bool real_;
     Clock::time_point begin_{};
     Clock::duration elapsed_{};
     bool running_ = false;

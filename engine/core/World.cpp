@@ -87,13 +87,15 @@ GameObject& World::CloneTree(const GameObject& src, GameObject* parent,
 
 GameObject& World::Instantiate(const GameObject& original, const Vec3& position, const Vec3& euler,
                                GameObject* parent) {
-    GameObject& copy = Instantiate(original, parent);
-    copy.transform.SetPosition(position);
-    copy.transform.localEulerAngles = euler;
-    return copy;
+    return instantiate(original, parent, &position, &euler);
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+    return instantiate(original, parent, nullptr, nullptr);
+}
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent, const Vec3* position,
+                               const Vec3* euler) {
     std::unordered_map<std::uint32_t, GameObject*> copyOf;
     std::vector<GameObject*> made;
     const bool wasBuilding = building_;
@@ -101,9 +103,12 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     GameObject& root = CloneTree(original, parent, copyOf, made);
     building_ = wasBuilding;
     root.name = original.name + "(Clone)";
-    const RefVisitor remap(copyOf);
+    // Placed before its Awake, which may read where it stands.
+    if (position) root.transform.SetPosition(*position);
+    if (euler) root.transform.localEulerAngles = *euler;
+    RefVisitor remap(copyOf);
     for (GameObject* o : made)
-        for (auto& c : o->components_) c->References(const_cast<RefVisitor&>(remap));
+        for (auto& c : o->components_) c->References(remap);
     for (GameObject* o : made)
         for (auto& c : o->components_) Register(*c);
     if (!building_ && root.activeInHierarchy()) Activate(root);

@@ -113,6 +113,8 @@ public:
     PreferenceStore prefs;
     Input input;
     Screen screen;
+    // False in headless runs: stopwatches then read zero and reports repeat exactly.
+    bool realClock = true;
     // Sound requests of this frame, for the back end; cleared as the next frame begins.
     std::vector<SoundCue> soundCues;
     // The interface element last pressed.
@@ -148,6 +150,8 @@ private:
     };
 
     GameObject& NewObject(std::string name, GameObject* parent, bool isTemplate);
+    GameObject& instantiate(const GameObject& original, GameObject* parent, const Vec3* position,
+                            const Vec3* euler);
     GameObject& CloneTree(const GameObject& src, GameObject* parent,
                           std::unordered_map<std::uint32_t, GameObject*>& copyOf,
                           std::vector<GameObject*>& made);

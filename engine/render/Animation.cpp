@@ -4,14 +4,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/render/Renderers.h"
 
 namespace engine {
+
+void AnimationPlayer::showRenderers(bool on) {
+    if (!showsRenderer) return;
+    if (auto* m = gameObject().GetComponent<MeshRenderer>()) m->SetEnabled(on);
+    if (auto* s = gameObject().GetComponent<SpriteRenderer>()) s->SetEnabled(on);
+}
 
 void AnimationPlayer::Play() {
     playing_ = true;
     t_ = 0;
     ++playCount_;
     if (moves) transform().localPosition = from;
+    showRenderers(true);
 }
 
 void AnimationPlayer::Update() {
@@ -21,7 +29,10 @@ void AnimationPlayer::Update() {
         const float k = std::min(t_ / length, 1.0f);
         transform().localPosition = from + (to - from) * k;
     }
-    if (length > 0 && t_ >= length) playing_ = false;
+    if (length > 0 && t_ >= length) {
+        playing_ = false;
+        showRenderers(false);
+    }
 }
 
 void AnimationPlayer::Report(nlohmann::json& out) const {

@@ -17,6 +17,7 @@ public:
     float length = 0;  // 0: plays until stopped
     bool moves = false;
     Vec3 from, to;
+    bool showsRenderer = false;  // the clip switches its object's renderers on while it plays
 
     void Play();
     void Stop() { playing_ = false; }
@@ -26,6 +27,7 @@ public:
     void Report(nlohmann::json& out) const override;
 
 private:
+    void showRenderers(bool on);
     bool playing_ = false;
     float t_ = 0;
     int playCount_ = 0;
