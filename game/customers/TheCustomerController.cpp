@@ -91,8 +91,11 @@ void TheCustomerController::Init() {
     if (TheLevelManager::_mainGoals_ID != 2) show(likeThumb, false);
     const std::size_t cut = w.activeSceneName() == "PizzaGame" ? 18 : 11;
     std::string& name = gameObject().name;
-    // A template name shorter than the cut is taken whole.
-    const std::string look = name.substr(0, std::min(cut, name.size()));
+    // A template name shorter than the cut is taken whole, without the copy's "(Clone)".
+    constexpr std::string_view kClone = "(Clone)";
+    const std::size_t templateLength =
+        name.ends_with(kClone) ? name.size() - kClone.size() : name.size();
+    const std::string look = name.substr(0, std::min(cut, templateLength));
     name = look + "_" + std::to_string(w.random.Range(100, 9999));
     customerName = look;
     currentcustomerWaitingTime = customerWaitDuration = TheLevelManager::customerWaitTime;

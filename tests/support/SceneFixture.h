@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/headless/Driver.h"
+#include "engine/core/World.h"
+#include "game/common/TheBoostActivator.h"
+#include "game/common/TheLevelManager.h"
+#include "game/level_play/TheMainUISystem.h"
+#include "game/scenes/PlayScenes.h"
+
+// Builds one named scene of the game on the headless back end and steps it at a fixed
+// frame time: the one fixture every game test uses.
+class SceneFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    SceneFixture() {
+        world.realClock = false;
+        world.random.Seed(1);
+        // The level record and boost flags are statics: give every test the same start.
+        game::TheLevelManager::currentLevel = 1;
+        game::TheLevelManager::_mainGoals_ID = 1;
+        game::TheLevelManager::targetCoins = 100;
+        game::TheLevelManager::targetLikes = 0;
+        game::TheLevelManager::targetDishes = 0;
+        game::TheLevelManager::_levelCondition_ID = 1;
+        game::TheLevelManager::_CountdownTime = 120;
+        game::TheLevelManager::_targetCustomers = 0;
+        game::TheLevelManager::customerWaitTime = 30;
+        game::TheLevelManager::_subGoals_ID = 0;
+        game::TheBoostActivator::isRapidActive = false;
+        game::TheBoostActivator::isStereoActive = false;
+        game::TheBoostActivator::isRockLightActive = false;
+        game::TheMainUISystem::isPause = false;
+    }
+
+    // Loads one of the play scenes; `edit` may change its scene data before set-up runs.
+    void load(std::string_view scene, std::function<void(engine::World&)> edit = {}) {
+        void (*build)(engine::World&) = scene == "BurgerGame" ? game::BuildBurgerGame
+                                        : scene == "DonutGame" ? game::BuildDonutGame
+                                                               : game::BuildPizzaGame;
+        world.RegisterScene(std::string(scene), 0, [build, edit](engine::World& w) {
+            build(w);
+            if (edit) edit(w);
+        });
+        ASSERT_TRUE(world.LoadSceneNow(scene));
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    // Steps whole frames covering the given seconds of frame time.
+    void step(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+    // Taps the named object through the camera and the ray cast, then runs that frame.
+    bool tap(std::string_view name) {
+        if (!engine::QueueTap(world, name)) return false;
+        world.Step(kFrame);
+        return true;
+    }
+
+    template <class T>
+    T* find(std::string_view objectName) const {
+        engine::GameObject* o = world.Find(objectName);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    T* findTagged(std::string_view tag) const {
+        engine::GameObject* o = world.FindWithTag(tag);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    engine::World world;
+};
