@@ -1,7 +1,103 @@
 #include "app/Session.h"
 
-// Until the window back end exists, a plain start runs a minute of burger level 1 headless
-// and prints what happened.
+#ifdef RESTAURANT_HAVE_SDL
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/backend/sdl/Desktop.h"
+#include "engine/backend/sdl/Png.h"
+
+namespace {
+
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+// Plays in a window at up to 60 frames a second with real frame times, until the window is
+// closed or the given seconds have run; a screenshot is taken of the last frame drawn.
+int RunWindow(const Options& options) {
+    const bool timed = options.seconds >= 0 || !options.screenshot.empty();
+    if (!haveDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
+        if (!timed) {
+            std::fprintf(stderr,
+                         "restaurant: no display to open a window on; play without one: "
+                         "restaurant --headless --seconds S\n");
+            return 1;
+        }
+        // A timed or screenshot run still draws every frame, into an invisible window.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+
+    Session session;
+    std::string error;
+    if (!session.Prepare(options, error)) {
+        std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+        return 2;
+    }
+    engine::sdl::DesktopSettings settings;
+    auto desktop = engine::sdl::Desktop::Open(settings, error);
+    if (!desktop) {
+        std::fprintf(stderr, "restaurant: %s; play without one: restaurant --headless --seconds S\n", error.c_str());
+        return 1;
+    }
+    engine::World& world = session.world();
+    world.log.echo = true;
+
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+    const double seconds = options.seconds >= 0 ? options.seconds : (options.screenshot.empty() ? -1 : 2.0);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start, next = start;
+    bool open = true, shot = false;
+    int status = 0;
+    while (open) {
+        const Clock::time_point now = Clock::now();
+        const double runTime = std::chrono::duration<double>(now - start).count();
+        const bool lastFrame = seconds >= 0 && runTime >= seconds;
+        open = desktop->PumpEvents(world);
+        if (!session.FeedScript(runTime, error)) {
+            std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+            return 2;
+        }
+        world.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        desktop->PlaySounds(world);
+        desktop->Draw(world);
+        if (lastFrame && !options.screenshot.empty()) {
+            engine::sdl::Frame frame;
+            if (!desktop->Capture(frame, error) ||
+                !engine::sdl::WritePng(options.screenshot, frame.width, frame.height, frame.rgba, error)) {
+                std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+                status = 1;
+            }
+            shot = true;
+        }
+        desktop->Present();
+        if (lastFrame) break;
+        // Sleep to the next frame; after a stall, start counting afresh rather than racing.
+        next += kFrame;
+        if (next < Clock::now()) next = Clock::now();
+        std::this_thread::sleep_until(next);
+    }
+    if (!options.screenshot.empty() && !shot) {
+        std::fprintf(stderr, "restaurant: the window closed before the screenshot was taken\n");
+        status = 1;
+    }
+    session.Save();
+    return status;
+}
+
+#else
+
+// Built without the window back end: a plain start runs a minute of the level headless and
+// prints what happened.
 int RunWindow(const Options& options) {
     Options o = options;
     o.headless = true;
@@ -9,3 +105,5 @@ int RunWindow(const Options& options) {
     if (o.report.empty()) o.report = "-";
     return RunHeadless(o);
 }
+
+#endif

@@ -1,0 +1,112 @@
+#include "engine/backend/sdl/Desktop.h"
+
+#include <algorithm>
+
+#include "engine/backend/sdl/DrawContext.h"
+#include "engine/backend/sdl/InterfaceDraw.h"
+#include "engine/backend/sdl/SceneDraw.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::string& error) {
+    std::unique_ptr<Desktop> d(new Desktop());
+    d->video_ = std::make_unique<SubsystemGuard>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!d->video_->ok()) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Smooth scaling for text; the offscreen driver has no GPU, so draw in software there.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (driver == "offscreen" || driver == "dummy") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    d->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      std::max(1, settings.width), std::max(1, settings.height),
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!d->window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!d->renderer_) d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!d->renderer_) {
+        error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    d->painter_ = std::make_unique<Painter>(d->renderer_.get());
+    d->text_ = std::make_unique<TextRenderer>(d->renderer_.get(), settings.regularFont, settings.boldFont);
+    if (settings.sound) d->sound_ = std::make_unique<SoundOutput>();
+    return d;
+}
+
+// Members go in reverse order: sound, text, painter, renderer, window, then the video system.
+Desktop::~Desktop() = default;
+
+bool Desktop::PumpEvents(World& world) {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    // Mouse positions come in window points; the world counts drawable pixels (high-DPI).
+    const float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+    const float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    world.input.pointerDown = true;
+                    world.input.pointerX = static_cast<float>(e.button.x) * sx;
+                    world.input.pointerY = static_cast<float>(e.button.y) * sy;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) world.input.backDown = true;
+                break;
+            default: break;
+        }
+    }
+    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+    if (dw > 0 && dh > 0) world.screen = {dw, dh};
+    return open;
+}
+
+void Desktop::Draw(const World& world) {
+    const Camera* camera = Camera::main(world);
+    painter_->Clear(camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1});
+    if (camera && world.screen.height > 0 && camera->orthographicSize > 0) {
+        const float ppu = static_cast<float>(world.screen.height) / (2 * camera->orthographicSize);
+        DrawContext ctx{*painter_, *text_, *camera, ppu, static_cast<float>(world.screen.height) / 800.0f};
+        DrawScene(world, ctx);
+        DrawInterface(world, ctx);
+    }
+    text_->EndFrame();
+}
+
+bool Desktop::Capture(Frame& out, std::string& error) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    if (w <= 0 || h <= 0 ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        error = std::string("cannot read the drawn frame (") + SDL_GetError() + ")";
+        return false;
+    }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;  // the window is opaque
+    return true;
+}
+
+void Desktop::Present() { SDL_RenderPresent(renderer_.get()); }
+
+void Desktop::PlaySounds(const World& world) {
+    if (sound_) sound_->Play(world.soundCues);
+}
+
+}  // namespace engine::sdl

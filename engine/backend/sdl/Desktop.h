@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SoundOutput.h"
+#include "engine/backend/sdl/TextRenderer.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+struct DesktopSettings {
+    int width = 1280;
+    int height = 800;
+    std::string title = "Restaurant";
+    bool sound = true;
+    std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// An RGBA copy of a drawn frame, rows top to bottom.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// The window back end: a resizable window that shows the world through its main camera,
+// turns mouse clicks and keys into the world's input, and plays its sound cues.
+class Desktop {
+public:
+    // Null with a message when no window can be opened.
+    static std::unique_ptr<Desktop> Open(const DesktopSettings& settings, std::string& error);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Reads the window's events into world.input and keeps world.screen equal to the
+    // drawable size. False once the window has been closed.
+    bool PumpEvents(World& world);
+    // Draws the world into the back buffer; Present shows it.
+    void Draw(const World& world);
+    // The frame drawn last, before it is presented.
+    bool Capture(Frame& out, std::string& error) const;
+    void Present();
+    void PlaySounds(const World& world);
+
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    Desktop() = default;
+
+    std::unique_ptr<SubsystemGuard> video_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<SoundOutput> sound_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,172 @@
+#include "engine/backend/sdl/SceneDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/backend/sdl/ShapeGeometry.h"
+#include "engine/backend/sdl/ShapeStyle.h"
+#include "engine/core/World.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr Color kBarGreen{0.33f, 0.80f, 0.07f, 1};
+constexpr Color kInk{0.15f, 0.14f, 0.16f, 1};
+
+struct Item {
+    int rank;
+    int order;
+    float z;
+    std::size_t sequence;
+    const GameObject* object;
+    const std::string* name;
+    const Material* material;
+    Color tint;
+};
+
+// The engine keeps Euler angles per object; the turn on screen is the sum of the z angles up
+// the parent chain, and a half turn about x or y mirrors the image.
+struct Pose {
+    float degrees = 0;
+    bool mirrorX = false, mirrorY = false;
+};
+Pose poseOf(const GameObject& o) {
+    Pose p;
+    float ax = 0, ay = 0;
+    for (const GameObject* g = &o; g; g = g->transform.parent()) {
+        p.degrees += g->transform.localEulerAngles.z;
+        ax += g->transform.localEulerAngles.x;
+        ay += g->transform.localEulerAngles.y;
+    }
+    const float toRad = std::numbers::pi_v<float> / 180;
+    p.mirrorX = std::cos(ay * toRad) < -0.01f;
+    p.mirrorY = std::cos(ax * toRad) < -0.01f;
+    return p;
+}
+
+bool lightColour(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f; }
+
+void drawLabel(DrawContext& ctx, const std::string& label, float x, float y, float w, float h, bool centred) {
+    if (label.empty() || std::min(w, h) < 30 || !ctx.text.available()) return;
+    TextStyle style;
+    style.bold = true;
+    style.pixels = static_cast<int>(std::clamp(h * 0.2f, 11.0f, 18.0f * std::max(1.0f, ctx.uiScale)));
+    SDL_Point size = ctx.text.Measure(label, style);
+    if (static_cast<float>(size.x) > w * 0.9f) {
+        style.pixels = static_cast<int>(static_cast<float>(style.pixels) * w * 0.9f / static_cast<float>(size.x));
+        if (style.pixels < 10) return;
+        size = ctx.text.Measure(label, style);
+    }
+    const float ph = static_cast<float>(size.y) + 4, pw = static_cast<float>(size.x) + ph * 0.7f;
+    const float cy = centred ? y : y + h / 2 - ph / 2 - h * 0.06f;
+    ShapeGeometry pill = BuildShape({ShapeKind::Capsule, {1, 1, 1, 0.88f}, {1, 1, 1, 0.88f}, false, {}}, Color::white(),
+                                    pw, ph);
+    pill.outlineWidth = 0;
+    ctx.painter.Draw(pill, {x, cy});
+    style.color = kInk;
+    ctx.text.Draw(label, x, cy, style);
+}
+
+void drawItem(const Item& it, DrawContext& ctx) {
+    const GameObject& o = *it.object;
+    const Vec3 pos = o.transform.position();
+    const Vec3 scale = o.transform.lossyScale();
+    const Vec3 at = ctx.camera.WorldToScreenPoint(pos);
+    const float w = std::abs(scale.x) * ctx.pixelsPerUnit, h = std::abs(scale.y) * ctx.pixelsPerUnit;
+    if (w < 0.5f || h < 0.5f || it.tint.a <= 0) return;
+    const Pose pose = poseOf(o);
+    Placement place{at.x, at.y, pose.degrees, (scale.x < 0) != pose.mirrorX, (scale.y < 0) != pose.mirrorY};
+
+    if (it.material->floats.contains("_Cutoff")) {
+        const Color fill = it.material->colors.contains("_Color") ? it.tint : kBarGreen;
+        ctx.painter.Draw(BuildTimerBar(fill, TimerFill(it.material->GetFloat("_Cutoff")), w, h), place);
+        return;
+    }
+    const std::string& name = it.name->empty() ? it.material->name : *it.name;
+    const ShapeStyle style = StyleForName(name.empty() ? o.name : name);
+    ctx.painter.Draw(BuildShape(style, it.tint, w, h), place);
+    if (style.labelled) drawLabel(ctx, style.label, at.x, at.y, w, h, style.kind == ShapeKind::Box);
+}
+
+// A playing effect: a ring of small sparks that twinkle in place.
+void drawParticles(const ParticleSystem& ps, const World& world, DrawContext& ctx) {
+    const GameObject& o = ps.gameObject();
+    const Vec3 at = ctx.camera.WorldToScreenPoint(o.transform.position());
+    const Vec3 scale = o.transform.lossyScale();
+    const float r = std::max(12.0f, std::abs(scale.x) * ctx.pixelsPerUnit * 0.5f);
+    const ShapeStyle style = StyleForName(o.name);
+    const Color base = style.kind == ShapeKind::Box ? Color{1.0f, 0.85f, 0.3f, 1} : style.fill;
+    const auto t = static_cast<float>(world.time.unscaledTime);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4 + t * 1.5f;
+        const float pulse = 0.5f + 0.5f * std::sin(t * 9 + static_cast<float>(i));
+        Color c = base;
+        c.a *= 0.5f + 0.5f * pulse;
+        const float s = r * (0.12f + 0.08f * pulse);
+        ctx.painter.Draw(BuildShape({ShapeKind::Ellipse, c, c, false, {}}, Color::white(), s, s),
+                         {at.x + std::cos(a) * r * 0.8f, at.y + std::sin(a) * r * 0.8f});
+    }
+}
+
+void drawTextMesh(const TextMesh& t, DrawContext& ctx) {
+    if (t.text.empty()) return;
+    const GameObject& o = t.gameObject();
+    const Vec3 at = ctx.camera.WorldToScreenPoint(o.transform.position());
+    TextStyle style;
+    style.bold = true;
+    style.color = t.color;
+    style.pixels = static_cast<int>(
+        std::clamp(t.characterSize * std::abs(o.transform.lossyScale().y) * ctx.pixelsPerUnit * 0.5f, 9.0f, 120.0f));
+    style.outline = lightColour(t.color) ? std::max(1.0f, static_cast<float>(style.pixels) / 12) : 0;
+    ctx.text.Draw(t.text, at.x, at.y, style);
+}
+
+}  // namespace
+
+void DrawScene(const World& world, DrawContext& ctx) {
+    std::vector<Item> items;
+    std::vector<const TextMesh*> texts;
+    std::vector<const ParticleSystem*> effects;
+    std::size_t seq = 0;
+    for (const GameObject* o : world.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const float z = o->transform.position().z;
+        for (const auto& c : o->components()) {
+            if (!c->enabled) continue;
+            ++seq;
+            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (s->sprite.empty() && !s->material.floats.contains("_Cutoff")) continue;  // no image, nothing drawn
+                const Color tint = s->material.colors.contains("_Color")
+                                       ? Tinted(s->color, s->material.GetColor("_Color"))
+                                       : s->color;
+                items.push_back({LayerRank(s->sortingLayer), s->sortingOrder, z, seq, o, &s->sprite, &s->material, tint});
+            } else if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) {
+                items.push_back({LayerRank(m->sortingLayer), m->sortingOrder, z, seq, o, &m->mesh, &m->material,
+                                 m->material.GetColor("_Color")});
+            } else if (const auto* t = dynamic_cast<const TextMesh*>(c.get())) {
+                texts.push_back(t);
+            } else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get()); p && p->isPlaying()) {
+                effects.push_back(p);
+            }
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther from the camera first
+        return a.sequence < b.sequence;
+    });
+    for (const Item& it : items) drawItem(it, ctx);
+    for (const ParticleSystem* p : effects) drawParticles(*p, world, ctx);
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const TextMesh* a, const TextMesh* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const TextMesh* t : texts) drawTextMesh(*t, ctx);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "engine/backend/sdl/Desktop.h"
+#include "engine/backend/sdl/Png.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+#include "engine/ui/Text.h"
+#include "tests/backend/PngRead.h"
+
+using engine::sdl::Desktop;
+using engine::sdl::Frame;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The window back end drawing a small scene of its own into SDL's invisible offscreen window.
+class DesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    void SetUp() override {
+        open({});
+        auto& cam = world.CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform.localPosition = {0, 0, -10};
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->orthographicSize = 5;
+    }
+
+    void open(engine::sdl::DesktopSettings s) {
+        desktop.reset();
+        s.width = 320;
+        s.height = 200;
+        s.sound = false;
+        std::string error;
+        desktop = Desktop::Open(s, error);
+        ASSERT_TRUE(desktop) << error;
+        ASSERT_TRUE(desktop->PumpEvents(world));
+    }
+
+    engine::SpriteRenderer& sprite(const std::string& name, const std::string& image, engine::Vec3 pos,
+                                   engine::Vec3 scale, engine::Color color) {
+        auto& o = world.CreateObject(name);
+        o.transform.localPosition = pos;
+        o.transform.localScale = scale;
+        auto& s = o.AddComponent<engine::SpriteRenderer>();
+        s.sprite = image;
+        s.color = color;
+        return s;
+    }
+
+    Frame draw() {
+        EXPECT_TRUE(desktop->PumpEvents(world));
+        desktop->Draw(world);
+        Frame f;
+        std::string error;
+        EXPECT_TRUE(desktop->Capture(f, error)) << error;
+        desktop->Present();
+        return f;
+    }
+
+    static Rgb at(const Frame& f, float x, float y) {
+        const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) + static_cast<std::size_t>(x)) * 4;
+        return {f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]};
+    }
+    static bool near(const Rgb& a, const Rgb& b, int tolerance = 12) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    Rgb background() const {
+        const auto& c = camera->backgroundColor;
+        return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                static_cast<int>(std::lround(c.b * 255))};
+    }
+
+    void push(SDL_Event e) {
+        e.common.timestamp = SDL_GetTicks();
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(desktop->window());
+        e.button.button = button;
+        e.button.state = SDL_PRESSED;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+
+    engine::World world;
+    engine::Camera* camera = nullptr;
+    std::unique_ptr<Desktop> desktop;
+};
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kBlue{0, 0, 1, 1};
+
+}  // namespace
+
+TEST_F(DesktopTest, ScreenshotShowsTheSceneOnItsBackground) {
+    sprite("Centre", "customer_body", {0, 0, 0}, {2, 2, 1}, kRed);
+    const Frame f = draw();
+    ASSERT_EQ(f.width, 320);
+    ASSERT_EQ(f.height, 200);
+
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("restaurant-shot-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(engine::sdl::WritePng(file, f.width, f.height, f.rgba, error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    const pngtest::Image img = pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    std::filesystem::remove(file);
+    ASSERT_EQ(img.error, "");
+
+    const std::uint8_t* c = img.at(160, 100);
+    EXPECT_GT(c[0], 200);
+    EXPECT_LT(c[1], 60);
+    EXPECT_LT(c[2], 60);
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{318, 1}, std::pair{1, 198}, std::pair{318, 198}}) {
+        const std::uint8_t* p = img.at(x, y);
+        EXPECT_TRUE(near({p[0], p[1], p[2]}, background())) << x << "," << y;
+    }
+}
+
+// The window's pixels map to the world through the main camera at any window size: a sprite
+// is drawn where the camera puts it, and a click there reads back as that world point.
+TEST_F(DesktopTest, WindowPixelsMapToTheWorldAtTwoSizes) {
+    sprite("Marker", "customer_body", {3, 2, 0}, {1, 1, 1}, kBlue);
+    for (const auto& [w, h] : {std::pair{320, 200}, std::pair{500, 500}}) {
+        SDL_SetWindowSize(desktop->window(), w, h);
+        const Frame f = draw();
+        ASSERT_EQ(world.screen.width, w);
+        ASSERT_EQ(world.screen.height, h);
+        ASSERT_EQ(f.width, w);
+        const engine::Vec3 p = camera->WorldToScreenPoint({3, 2, 0});
+        EXPECT_TRUE(near(at(f, p.x, p.y), {0, 0, 255})) << w << "x" << h;
+        EXPECT_TRUE(near(at(f, p.x - static_cast<float>(h) / 10 * 0.9f, p.y), background())) << w << "x" << h;
+
+        click(static_cast<int>(p.x), static_cast<int>(p.y));
+        world.input = {};
+        ASSERT_TRUE(desktop->PumpEvents(world));
+        ASSERT_TRUE(world.input.pointerDown);
+        const engine::Vec3 back = camera->ScreenToWorldPoint(world.input.pointerX, world.input.pointerY);
+        EXPECT_NEAR(back.x, 3, 0.05);
+        EXPECT_NEAR(back.y, 2, 0.05);
+    }
+    // one size by hand, so the mapping is not only checked against itself
+    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({3, 2, 0}).x, 250 + 3 * 50);
+}
+
+TEST_F(DesktopTest, DrawOrderIsLayerThenOrderThenDepthThenCreation) {
+    const struct {
+        const char* layerA;
+        int orderA;
+        float zA;
+        const char* layerB;
+        int orderB;
+        float zB;
+        bool aOnTop;
+    } cases[] = {
+        {"Default", 0, 0, "Default", 0, 0, false},      // made later is drawn later
+        {"Default", 5, 0, "Default", 0, 0, true},       // higher order on top
+        {"Default", 0, -1, "Default", 0, 0, true},      // nearer the camera on top
+        {"Foreground", 0, 0, "Default", 9, -1, true},   // the layer decides first
+        {"Background", 9, -1, "Default", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        auto& a = sprite("A", "customer_body", {0, 0, c.zA}, {2, 2, 1}, kRed);
+        a.sortingLayer = c.layerA;
+        a.sortingOrder = c.orderA;
+        auto& b = sprite("B", "customer_body", {0, 0, c.zB}, {2, 2, 1}, kBlue);
+        b.sortingLayer = c.layerB;
+        b.sortingOrder = c.orderB;
+        const Rgb centre = at(draw(), 160, 100);
+        EXPECT_TRUE(near(centre, c.aOnTop ? Rgb{255, 0, 0} : Rgb{0, 0, 255}))
+            << c.layerA << " " << c.orderA << " " << c.zA << " vs " << c.layerB << " " << c.orderB << " " << c.zB;
+        world.Destroy(&a.gameObject());
+        world.Destroy(&b.gameObject());
+        world.Step(0.01f);
+    }
+}
+
+TEST_F(DesktopTest, HiddenThingsAreNotDrawn) {
+    auto& off = sprite("Off", "customer_body", {0, 0, 0}, {2, 2, 1}, kRed);
+    off.gameObject().SetActive(false);
+    auto& disabled = sprite("Disabled", "customer_body", {-3, 0, 0}, {2, 2, 1}, kRed);
+    disabled.SetEnabled(false);
+    sprite("NoImage", "", {3, 0, 0}, {2, 2, 1}, kRed);
+    const Frame f = draw();
+    for (const float x : {160.0f, 100.0f, 220.0f}) EXPECT_TRUE(near(at(f, x, 100), background())) << x;
+}
+
+TEST_F(DesktopTest, CutOffFillsATimerBar) {
+    auto& o = world.CreateObject("ProcessBar_Grill01");
+    o.transform.localScale = {8, 1, 1};
+    auto& m = o.AddComponent<engine::MeshRenderer>();
+    m.mesh = "bar";
+    m.material.SetColor("_Color", {0, 0.8f, 0, 1});
+    m.material.SetFloat("_Cutoff", 0.25f);
+    const Frame f = draw();
+    // the bar spans x 80..240 on screen; a quarter of it is filled from the left
+    EXPECT_TRUE(near(at(f, 100, 100), {0, 204, 0}, 20));
+    const Rgb empty = at(f, 200, 100);
+    EXPECT_LT(empty.g, 120);
+    EXPECT_FALSE(near(empty, background(), 40));
+}
+
+TEST_F(DesktopTest, TextIsDrawnAndAMissingFontOnlyTurnsTextOff) {
+    auto& label = world.CreateObject("Score");
+    label.transform.localPosition = {0, 0, 0};
+    auto& t = label.AddComponent<engine::Text>();
+    t.text = "8888";
+    t.color = {0, 0, 0, 1};
+    t.fontSize = 60;
+    auto inkAround = [&](const Frame& f) {
+        int dark = 0;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 120; x < 200; ++x)
+                if (at(f, static_cast<float>(x), static_cast<float>(y)).r < 80) ++dark;
+        return dark;
+    };
+    EXPECT_GT(inkAround(draw()), 50);
+
+    engine::sdl::DesktopSettings noFont;
+    noFont.regularFont = "/nonexistent/font.ttf";
+    open(noFont);
+    EXPECT_EQ(inkAround(draw()), 0);
+}
+
+TEST_F(DesktopTest, ClicksEscapeAndClosingReachTheWorld) {
+    click(40, 30);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_TRUE(world.input.pointerDown);
+    EXPECT_FLOAT_EQ(world.input.pointerX, 40);
+    EXPECT_FLOAT_EQ(world.input.pointerY, 30);
+
+    world.input = {};
+    click(40, 30, SDL_BUTTON_RIGHT);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(desktop->window());
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    push(key);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_FALSE(world.input.pointerDown);  // only the left button is the pointer
+    EXPECT_TRUE(world.input.backDown);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(desktop->PumpEvents(world));
+}
