@@ -7,6 +7,7 @@
 
 #include "app/Session.h"
 #include "engine/backend/headless/Driver.h"
+#include "game/progression/LevelSelect.h"
 
 // Runs the given seconds at a fixed frame time, as fast as the machine allows. The save is
 // written once, at the end of a run that went through, so bad input never touches it.
@@ -30,7 +31,9 @@ int RunHeadless(const Options& options) {
     }
     session.Save();
     if (!options.report.empty()) {
-        const std::string text = engine::ReportWorld(world).dump(2);
+        nlohmann::json report = engine::ReportWorld(world);
+        report["levelRecord"] = game::ReportLevelRecord();
+        const std::string text = report.dump(2);
         if (options.report == "-") {
             std::cout << text << '\n';
         } else {

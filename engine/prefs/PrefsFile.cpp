@@ -1,55 +1,229 @@
 #include "engine/prefs/PrefsFile.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iomanip>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
-PrefsFile::PrefsFile(std::filesystem::path folder, Log& log)
-    : folder_(std::move(folder)), path_(folder_ / "prefs.txt"), log_(log) {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save file is a few kilobytes; anything this large is not one of ours.
+constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+
+std::string errnoText(int e) { return std::strerror(e); }
+
+// Closes the descriptor when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports whether the close itself went through.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes renames inside the folder durable.
+void syncFolder(const fs::path& folder) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+PrefsFile::PrefsFile(fs::path folder, Log& log)
+    : folder_(std::move(folder)),
+      path_(folder_ / "prefs.txt"),
+      backupPath_(folder_ / "prefs.backup.txt"),
+      tempPath_(folder_ / "prefs.txt.tmp"),
+      log_(log) {
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    canSave_ = !ec && std::filesystem::is_directory(folder_, ec);
-    if (!canSave_) log_.Write("Save folder " + folder_.string() + " cannot be created; progress will not be saved");
+    fs::create_directories(folder_, ec);
+    if (ec || !fs::is_directory(folder_)) {
+        log_.Write("Save folder " + folder_.string() + " cannot be created (" +
+                   (ec ? ec.message() : std::string("not a folder")) + "); the game runs on without saving");
+        return;
+    }
+    // Try the folder the way a save will use it, so a read-only folder shows now, not later.
+    Fd probe(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (probe.get() < 0) {
+        log_.Write("Save folder " + folder_.string() + " cannot be written (" + errnoText(errno) +
+                   "); the game runs on without saving");
+        return;
+    }
+    probe.close();
+    ::unlink(tempPath_.c_str());
+    canSave_ = true;
+}
+
+PrefsFile::Read PrefsFile::read(const fs::path& file, PrefValues& out, std::string& fault) const {
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return Read::Missing;
+        fault = "it cannot be read: " + errnoText(errno);
+        return Read::Damaged;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fault = "it is not a regular file";
+        return Read::Damaged;
+    }
+    if (st.st_size > kMaxFileBytes) {
+        fault = "it is too large to be a save file (" + std::to_string(st.st_size) + " bytes)";
+        return Read::Damaged;
+    }
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fault = "it cannot be read: " + errnoText(errno);
+            return Read::Damaged;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return ParsePrefsText(text, out, fault) ? Read::Good : Read::Damaged;
+}
+
+fs::path PrefsFile::setAside(const fs::path& file) {
+    const std::string stem = file.stem().string(), ext = file.extension().string();
+    for (int n = 1; n < 10000; ++n) {
+        const fs::path aside = folder_ / (stem + ".damaged-" + std::to_string(n) + ext);
+        std::error_code ec;
+        if (fs::exists(aside, ec) || ec) continue;
+        // link() fails rather than replace an existing name, so no earlier damaged file is lost.
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            ::unlink(file.c_str());
+            syncFolder(folder_);
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        // Folders without hard links: a plain rename to the name just found free.
+        if (::rename(file.c_str(), aside.c_str()) == 0) {
+            syncFolder(folder_);
+            return aside;
+        }
+        return {};
+    }
+    return {};
 }
 
 void PrefsFile::Load(PreferenceStore& store) {
-    std::ifstream in(path_);
-    if (!in) return;
-    std::string type, key;
-    while (in >> type >> std::quoted(key)) {
-        if (type == "int") {
-            int v;
-            if (in >> v) store.SetInt(key, v);
-        } else if (type == "float") {
-            float v;
-            if (in >> v) store.SetFloat(key, v);
-        } else if (type == "string") {
-            std::string v;
-            if (in >> std::quoted(v)) store.SetString(key, v);
+    PrefValues values;
+    std::string fault;
+    const Read main = read(path_, values, fault);
+    if (main == Read::Good) {
+        store.Replace(std::move(values));
+        return;
+    }
+
+    std::string line;
+    if (main == Read::Damaged) {
+        line = "Save file " + path_.string() + " is damaged (" + fault + ")";
+        const fs::path aside = setAside(path_);
+        if (aside.empty()) {
+            // Saving over it would lose the only copy; keep it and play on without saving.
+            canSave_ = false;
+            line += "; it could not be set aside, so nothing will be saved this run";
+        } else {
+            line += "; set aside as " + aside.string();
         }
     }
-    store.MarkClean();
+
+    std::string backupFault;
+    const Read backup = read(backupPath_, values, backupFault);
+    if (backup == Read::Good) {
+        store.Replace(std::move(values));
+        line += (line.empty() ? "Save file " + path_.string() + " is missing" : std::string()) +
+                "; loaded the backup " + backupPath_.string();
+    } else if (backup == Read::Damaged) {
+        line += (line.empty() ? "Save file " + path_.string() + " is missing" : std::string()) + "; the backup " +
+                backupPath_.string() + " is damaged too (" + backupFault + ")";
+        const fs::path aside = setAside(backupPath_);
+        line += aside.empty() ? "; it could not be set aside" : "; set aside as " + aside.string();
+        line += "; starting from defaults";
+    } else if (!line.empty()) {
+        line += "; no backup; starting from defaults";
+    }
+    if (!line.empty()) log_.Write(line);  // nothing for a new player
+}
+
+void PrefsFile::saveFault(const std::string& what) {
+    // Once per run of failures, not once per frame.
+    if (!saveFaultLogged_) log_.Write("Progress could not be saved: " + what);
+    saveFaultLogged_ = true;
 }
 
 bool PrefsFile::Save(const PreferenceStore& store) {
     if (!canSave_) return false;
-    std::ofstream out(path_, std::ios::trunc);
-    for (const auto& [key, value] : store.entries()) {
-        if (const int* i = std::get_if<int>(&value)) out << "int " << std::quoted(key) << ' ' << *i << '\n';
-        if (const float* f = std::get_if<float>(&value)) out << "float " << std::quoted(key) << ' ' << *f << '\n';
-        if (const std::string* s = std::get_if<std::string>(&value))
-            out << "string " << std::quoted(key) << ' ' << std::quoted(*s) << '\n';
+    const std::string text = FormatPrefsText(store.entries());
+    {
+        Fd out(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (out.get() < 0) {
+            saveFault("cannot create " + tempPath_.string() + " (" + errnoText(errno) + ")");
+            return false;
+        }
+        if (!writeAll(out.get(), text) || ::fsync(out.get()) != 0 || !out.close()) {
+            const int e = errno;
+            ::unlink(tempPath_.c_str());
+            saveFault("cannot write " + tempPath_.string() + " (" + errnoText(e) + ")");
+            return false;
+        }
     }
-    return static_cast<bool>(out);
+    // The current file becomes the backup. Between the two renames only the backup holds
+    // the latest complete save, and Load falls back to it.
+    if (::rename(path_.c_str(), backupPath_.c_str()) != 0 && errno != ENOENT) {
+        saveFault("cannot keep " + path_.string() + " as the backup (" + errnoText(errno) + ")");
+        // Go on: the new save is complete and replaces the old one in one step.
+    }
+    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tempPath_.c_str());
+        saveFault("cannot rename " + tempPath_.string() + " to " + path_.string() + " (" + errnoText(e) + ")");
+        return false;
+    }
+    syncFolder(folder_);
+    saveFaultLogged_ = false;
+    return true;
 }
 
-std::filesystem::path DefaultSaveFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "restaurant";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "restaurant";
+fs::path DefaultSaveFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "restaurant";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "restaurant";
     return "save";
 }
 

@@ -1,35 +1,56 @@
 #include "game/progression/LevelSelect.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
 #include "game/common/TheLevelManager.h"
+#include "game/progression/LevelOperations.h"
 
 namespace game {
 
 int LevelCount(std::string_view playScene) {
-    if (playScene == "BurgerGame") return 30;
-    if (playScene == "DonutGame" || playScene == "PizzaGame") return 60;
-    return 0;
+    const std::optional<LevelMap> map = MapOfPlayScene(playScene);
+    return map ? static_cast<int>(LevelRows(*map).size()) : 0;
 }
 
 bool IsValidLevel(std::string_view playScene, int level, std::string& error) {
     const int count = LevelCount(playScene);
     if (level >= 1 && level <= count) return true;
-    error = "level " + std::to_string(level) + " is not a level of " + std::string(playScene) + " (1.." +
-            std::to_string(count) + ")";
+    error = count == 0 ? "\"" + std::string(playScene) + "\" has no levels"
+                       : "level " + std::to_string(level) + " is not a level of " + std::string(playScene) +
+                             " (1.." + std::to_string(count) + ")";
     return false;
 }
 
-// Stand-in until the level table exists: a countdown coins level with the usual patience.
-void ChooseLevel(engine::World&, std::string_view, int level) {
-    TheLevelManager::currentLevel = level;
-    TheLevelManager::_mainGoals_ID = 1;
-    TheLevelManager::targetCoins = 100;
-    TheLevelManager::targetLikes = 0;
-    TheLevelManager::targetDishes = 0;
-    TheLevelManager::_levelCondition_ID = 1;
-    TheLevelManager::_CountdownTime = 120;
-    TheLevelManager::_targetCustomers = 0;
-    TheLevelManager::customerWaitTime = 30;
-    TheLevelManager::_subGoals_ID = 0;
+bool ChooseLevel(engine::World& world, std::string_view playScene, int level) {
+    std::string error;
+    if (!IsValidLevel(playScene, level, error)) {
+        world.log.Write("Level not chosen: " + error);
+        return false;
+    }
+    const LevelMap map = *MapOfPlayScene(playScene);
+    // A stand-in for the map: its controller answers the level button's call. The object
+    // goes with the next scene load, as the map would.
+    engine::GameObject& holder = world.CreateObject("LevelController");
+    holder.AddComponent<TheLevelManager>();
+    const bool chosen = world.CallMethod(holder, LevelOperationName({map, level}));
+    world.Destroy(&holder);
+    return chosen;
+}
+
+nlohmann::json ReportLevelRecord() {
+    return {
+        {"currentLevel", TheLevelManager::currentLevel},
+        {"_mainGoals_ID", TheLevelManager::_mainGoals_ID},
+        {"targetCoins", TheLevelManager::targetCoins},
+        {"targetLikes", TheLevelManager::targetLikes},
+        {"targetDishes", TheLevelManager::targetDishes},
+        {"_levelCondition_ID", TheLevelManager::_levelCondition_ID},
+        {"_CountdownTime", TheLevelManager::_CountdownTime},
+        {"_targetCustomers", TheLevelManager::_targetCustomers},
+        {"customerWaitTime", TheLevelManager::customerWaitTime},
+        {"_subGoals_ID", TheLevelManager::_subGoals_ID},
+    };
 }
 
 }  // namespace game

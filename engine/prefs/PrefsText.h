@@ -1,0 +1,28 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+
+using PrefValues = std::map<std::string, PreferenceStore::Value, std::less<>>;
+
+// The save file's text: a version line, one line per value, and an end line, so a cut-off
+// file is told from a complete one. Keys and strings are quoted and escaped, so any byte
+// survives; floats are written in their shortest form that reads back to the same bits.
+//
+//   restaurant-prefs 1
+//   float "TotalCoins" 300.5
+//   int "Product_06_L1_HotDog-Ketchup(Clone)_Coin" 3
+//   string "GameTutorial" "Done"
+//   end
+std::string FormatPrefsText(const PrefValues& values);
+
+// Reads a whole file's text. False with a short description of the first fault (which
+// line, what is wrong) when the text is not a complete file of this form; `out` is then
+// left as it was.
+bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault);
+
+}  // namespace engine
