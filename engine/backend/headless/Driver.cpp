@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -16,11 +17,16 @@ void QueueTapAt(World& world, float x, float y) {
 
 bool QueueTap(World& world, std::string_view name) {
     const Camera* cam = Camera::main(world);
-    if (!cam) return false;
     for (GameObject* o : world.objects()) {
         if (o->name != name || !o->activeInHierarchy()) continue;
+        // An interface element is tapped at the centre of its rectangle on the screen.
+        if (const auto* rect = o->GetComponent<RectTransform>(); rect && rect->enabled) {
+            const ScreenRect r = rect->OnScreen();
+            QueueTapAt(world, r.x, r.y);
+            return true;
+        }
         const auto* box = o->GetComponent<BoxCollider>();
-        if (!box || !box->enabled) continue;
+        if (!cam || !box || !box->enabled) continue;
         const Vec3 pos = o->transform.position();
         const Vec3 s = o->transform.lossyScale();
         const Vec3 centre{pos.x + box->center.x * s.x, pos.y + box->center.y * s.y, pos.z};

@@ -1,0 +1,15 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::Report(nlohmann::json& out) const {
+    out["sprite"] = sprite;
+    if (fillAmount < 1) out["fillAmount"] = fillAmount;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// An interface picture: a named sprite tinted by a colour, drawn filled from the left up to
+// `fillAmount` (0 to 1). A raycast target catches the pointer, so what lies below does not
+// see it (a panel's background over the kitchen).
+class Image : public Behaviour<Image> {
+public:
+    std::string sprite;
+    Color color;
+    float fillAmount = 1;
+    bool raycastTarget = false;
+
+    void SetFillAmount(float amount);
+    void Report(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+ScreenRect CanvasToScreen(const ScreenRect& canvas, int screenWidth, int screenHeight) {
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
+    const float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    const float offsetX = (w - kCanvasWidth * scale) / 2;
+    const float offsetY = (h - kCanvasHeight * scale) / 2;
+    return {offsetX + canvas.x * scale, offsetY + canvas.y * scale, canvas.width * scale, canvas.height * scale};
+}
+
+ScreenRect RectTransform::OnScreen() const {
+    const Screen& s = world().screen;
+    return CanvasToScreen(rect, s.width, s.height);
+}
+
+void RectTransform::Report(nlohmann::json& out) const {
+    out["rect"] = {rect.x, rect.y, rect.width, rect.height};
+}
+
+}  // namespace engine
