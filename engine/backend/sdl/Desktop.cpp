@@ -18,9 +18,13 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::str
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    // Smooth scaling for text; the offscreen driver has no GPU, so draw in software there.
+    // Smooth scaling for text. The offscreen driver has no GPU: draw in software straight into
+    // the window's memory, not through a GL context it would have to load.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (driver == "offscreen" || driver == "dummy") SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     d->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       std::max(1, settings.width), std::max(1, settings.height),
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
