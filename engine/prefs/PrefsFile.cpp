@@ -90,7 +90,7 @@ PrefsFile::PrefsFile(fs::path folder, Log& log)
 PrefsFile::Read PrefsFile::read(const fs::path& file, PrefValues& out, std::string& fault) const {
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return Read::Missing;
+        if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
         fault = "it cannot be read: " + errnoText(errno);
         return Read::Damaged;
     }

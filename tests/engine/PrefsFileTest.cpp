@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PreferenceStore;
+using engine::PrefsFile;
+
+// A fresh save folder per test.
+class PrefsFileTest : public ::testing::Test {
+protected:
+    PrefsFileTest()
+        : dir_(fs::temp_directory_path() /
+               ("restaurant-prefs-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(dir_);
+    }
+    ~PrefsFileTest() override { fs::remove_all(dir_); }
+
+    // Opens the folder as a new run would and loads it into `store`.
+    PreferenceStore reopen(engine::Log& log) {
+        PreferenceStore store;
+        PrefsFile(dir_, log).Load(store);
+        return store;
+    }
+    void save(const PreferenceStore& store) {
+        engine::Log log;
+        PrefsFile file(dir_, log);
+        ASSERT_TRUE(file.Save(store));
+    }
+    std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    std::vector<std::string> filesIn() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(PrefsFileTest, ValuesOfEveryTypeSurviveAReopenExactly) {
+    const std::vector<std::string> keys = {
+        "Product_06_L1_HotDog-Ketchup(Clone)_Coin", "Level", "a key with spaces", "quote\" and back\\slash",
+        "line\nbreak\rand\ttab", std::string("\x01\x7f", 2), "caf\xc3\xa9", "", "end", "restaurant-prefs 1"};
+    const std::vector<float> floats = {0.1f, 19.3f, 300.1f, -0.0f, FLT_MIN / 4, FLT_MAX, 1e-45f, 16777217.0f, INFINITY};
+    PreferenceStore store;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        store.SetInt("i:" + keys[i], i % 2 ? INT_MAX : INT_MIN + static_cast<int>(i));
+        store.SetFloat("f:" + keys[i], floats[i % floats.size()]);
+        store.SetString("s:" + keys[i], keys[i] + "\n\"value\"");
+        store.SetString(keys[i], "plain");
+    }
+    save(store);
+
+    engine::Log log;
+    const PreferenceStore back = reopen(log);
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(back.entries().size(), store.entries().size());
+    for (const auto& [key, value] : store.entries()) {
+        ASSERT_TRUE(back.entries().count(key)) << key;
+        const auto& got = back.entries().find(key)->second;
+        if (const float* f = std::get_if<float>(&value)) {
+            ASSERT_TRUE(std::holds_alternative<float>(got)) << key;
+            EXPECT_EQ(std::memcmp(f, &std::get<float>(got), sizeof(float)), 0) << key;  // same bits, -0 included
+        } else {
+            EXPECT_EQ(got, value) << key;
+        }
+    }
+    EXPECT_FALSE(back.dirty());
+}
+
+TEST_F(PrefsFileTest, AReadOfTheWrongTypeGivesTheDefault) {
+    PreferenceStore store;
+    store.SetInt("TotalGems", 10);
+    store.SetFloat("TotalCoins", 300);
+    store.SetString("GameTutorial", "Done");
+    save(store);
+    engine::Log log;
+    const PreferenceStore back = reopen(log);
+    EXPECT_EQ(back.GetFloat("TotalGems", -1), -1);
+    EXPECT_EQ(back.GetInt("TotalCoins", -1), -1);
+    EXPECT_EQ(back.GetInt("GameTutorial", 7), 7);
+    EXPECT_EQ(back.GetString("TotalGems", "none"), "none");
+    EXPECT_EQ(back.GetInt("TotalGems", 0), 10);
+}
+
+TEST_F(PrefsFileTest, TheTextIsReadableAndNoCutOffCopyOfItParses) {
+    PreferenceStore store;
+    store.SetInt("Product_06_L1_HotDog-Ketchup(Clone)_Coin", 3);
+    store.SetFloat("TotalCoins", 300.5f);
+    store.SetString("GameTutorial", "Done");
+    const std::string text = engine::FormatPrefsText(store.entries());
+    EXPECT_EQ(text,
+              "restaurant-prefs 1\n"
+              "string \"GameTutorial\" \"Done\"\n"
+              "int \"Product_06_L1_HotDog-Ketchup(Clone)_Coin\" 3\n"
+              "float \"TotalCoins\" 300.5\n"
+              "end\n");
+    // A file cut anywhere is refused, except for the very last newline.
+    for (std::size_t cut = 0; cut + 1 < text.size(); ++cut) {
+        engine::PrefValues out;
+        std::string fault;
+        EXPECT_FALSE(engine::ParsePrefsText(std::string_view(text).substr(0, cut), out, fault)) << cut;
+        EXPECT_FALSE(fault.empty());
+    }
+    engine::PrefValues out;
+    std::string fault;
+    EXPECT_TRUE(engine::ParsePrefsText(std::string_view(text).substr(0, text.size() - 1), out, fault));
+    EXPECT_EQ(out, store.entries());
+}
+
+// Damaged main files, each with and without a good backup.
+TEST_F(PrefsFileTest, ADamagedFileIsSetAsideAndTheBackupOrTheDefaultsAreUsed) {
+    const std::string good = "restaurant-prefs 1\nint \"TotalGems\" 10\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* fault;  // part of the log line
+    } cases[] = {
+        {"truncated", good, "cut off"},
+        {"truncated mid-line", "restaurant-prefs 1\nint \"TotalGe", "line 2"},
+        {"empty", "", "empty"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\xff\xfe garbage", 18), "version"},
+        {"line that does not parse", good + "hello world\nend\n", "line 3"},
+        {"int of the wrong form", "restaurant-prefs 1\nint \"TotalGems\" 1O\nend\n", "not a 32-bit int"},
+        {"int out of range", "restaurant-prefs 1\nint \"TotalGems\" 4294967296\nend\n", "not a 32-bit int"},
+        {"float of the wrong form", "restaurant-prefs 1\nfloat \"TotalCoins\" 1,5\nend\n", "not a float"},
+        {"newer version", "restaurant-prefs 9\nend\n", "unknown version"},
+        {"key twice", good + "int \"TotalGems\" 11\nend\n", "twice"},
+        {"NUL bytes", std::string("restaurant-prefs 1\n\0\0\0\0end\n", 27), "NUL"},
+    };
+    for (const auto& c : cases) {
+        for (const bool withBackup : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (withBackup ? ", with backup" : ", no backup"));
+            fs::remove_all(dir_);
+            PreferenceStore progress;
+            progress.SetFloat("TotalCoins", 1234.5f);
+            progress.SetInt("UnlockLevel", 17);
+            save(progress);
+            if (withBackup) save(progress);  // the first save becomes the backup
+            put(dir_ / "prefs.txt", c.text);
+
+            engine::Log log;
+            PrefsFile file(dir_, log);
+            PreferenceStore store;
+            file.Load(store);
+            ASSERT_EQ(log.lines().size(), 1u);
+            const std::string& line = log.lines()[0];
+            EXPECT_NE(line.find((dir_ / "prefs.txt").string()), std::string::npos) << line;
+            EXPECT_NE(line.find(c.fault), std::string::npos) << line;
+            EXPECT_EQ(store.GetInt("UnlockLevel", 0), withBackup ? 17 : 0);
+            EXPECT_EQ(store.GetFloat("TotalCoins", 0), withBackup ? 1234.5f : 0);
+            // The damaged copy is kept, byte for byte, under a new name.
+            EXPECT_FALSE(fs::exists(dir_ / "prefs.txt"));
+            EXPECT_EQ(slurp(dir_ / "prefs.damaged-1.txt"), c.text);
+            EXPECT_TRUE(file.canSave());
+        }
+    }
+}
+
+TEST_F(PrefsFileTest, ABadBackupTooIsSetAsideAndEarlierDamagedFilesAreKept) {
+    fs::create_directories(dir_);
+    put(dir_ / "prefs.damaged-1.txt", "from an earlier run");
+    put(dir_ / "prefs.txt", "garbage");
+    put(dir_ / "prefs.backup.txt", "restaurant-prefs 1\nint \"TotalGems\" 1");
+    engine::Log log;
+    PrefsFile file(dir_, log);
+    PreferenceStore store;
+    file.Load(store);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("starting from defaults"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(slurp(dir_ / "prefs.damaged-1.txt"), "from an earlier run");
+    EXPECT_EQ(slurp(dir_ / "prefs.damaged-2.txt"), "garbage");
+    EXPECT_EQ(slurp(dir_ / "prefs.backup.damaged-1.txt"), "restaurant-prefs 1\nint \"TotalGems\" 1");
+
+    // Playing on saves a fresh file next to the kept ones.
+    store.SetInt("TotalGems", 10);
+    EXPECT_TRUE(file.Save(store));
+    EXPECT_EQ(filesIn(), (std::vector<std::string>{"prefs.backup.damaged-1.txt", "prefs.damaged-1.txt",
+                                                    "prefs.damaged-2.txt", "prefs.txt"}));
+}
+
+TEST_F(PrefsFileTest, EachSaveKeepsThePreviousFileAsTheBackup) {
+    PreferenceStore store;
+    engine::Log log;
+    PrefsFile file(dir_, log);
+    for (int gems = 1; gems <= 3; ++gems) {
+        store.SetInt("TotalGems", gems);
+        ASSERT_TRUE(file.Save(store));
+    }
+    fs::rename(dir_ / "prefs.backup.txt", dir_ / "prefs.txt");  // as if the newest were lost
+    EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 2);
+    EXPECT_TRUE(log.lines().empty());
+    // No temporary file is left behind.
+    EXPECT_EQ(filesIn(), std::vector<std::string>{"prefs.txt"});
+}
+
+TEST_F(PrefsFileTest, AMissingMainFileFallsBackToTheBackup) {
+    PreferenceStore store;
+    store.SetInt("UnlockDonutLevel", 12);
+    save(store);
+    save(store);
+    fs::remove(dir_ / "prefs.txt");  // a crash between the two renames of a save
+    engine::Log log;
+    EXPECT_EQ(reopen(log).GetInt("UnlockDonutLevel", 0), 12);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("loaded the backup"), std::string::npos);
+}
+
+TEST_F(PrefsFileTest, ANewPlayerStartsEmptyWithoutAnyMessage) {
+    engine::Log log;
+    PreferenceStore store;
+    store.SetInt("Preset", 1);
+    PrefsFile(dir_, log).Load(store);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(store.GetInt("Preset", 0), 1);
+}
+
+TEST_F(PrefsFileTest, AFolderThatCannotBeMadeLogsOnceAndTheGameRunsOnWithoutSaving) {
+    fs::create_directories(dir_);
+    put(dir_ / "a-file", "x");
+    engine::Log log;
+    PrefsFile file(dir_ / "a-file" / "save", log);
+    EXPECT_FALSE(file.canSave());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("without saving"), std::string::npos);
+    PreferenceStore store;
+    file.Load(store);
+    store.SetInt("TotalGems", 3);
+    EXPECT_FALSE(file.Save(store));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(PrefsFileTest, AFailedSaveLeavesTheFilesAsTheyWere) {
+    PreferenceStore store;
+    store.SetInt("TotalGems", 5);
+    engine::Log log;
+    PrefsFile file(dir_, log);
+    ASSERT_TRUE(file.Save(store));
+    // A folder in the temporary file's place makes the next two saves fail.
+    fs::create_directories(dir_ / "prefs.txt.tmp" / "x");
+    store.SetInt("TotalGems", 6);
+    EXPECT_FALSE(file.Save(store));
+    EXPECT_FALSE(file.Save(store));
+    EXPECT_EQ(log.lines().size(), 1u);  // one line for the run of failures, not one per frame
+    EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 5);
+    fs::remove_all(dir_ / "prefs.txt.tmp");
+    EXPECT_TRUE(file.Save(store));
+    EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 6);
+}
+
+}  // namespace
