@@ -9,6 +9,7 @@
 #include "engine/render/Renderers.h"
 #include "game/common/TheBoostActivator.h"
 #include "game/common/TheLevelManager.h"
+#include "game/kitchen/TheProductController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -332,6 +333,13 @@ void TheCustomerController::Report(nlohmann::json& out) const {
     out["isCustomerGetProduct"] = isCustomerGetProduct;
     out["isLikeChanceAlive"] = isLikeChanceAlive;
     out["customerOrders"] = customerOrders;
+    // The product IDs of the dishes it still waits for.
+    std::vector<int> openOrder;
+    for (const int slot : customerOrders)
+        if (slot >= 0 && slot < static_cast<int>(availableProducts.size()))
+            if (const auto* p = componentOf<TheProductController>(availableProducts[static_cast<std::size_t>(slot)]))
+                openOrder.push_back(p->productID);
+    out["openOrder"] = openOrder;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Material.h"
 
 namespace game {
 
@@ -63,6 +64,34 @@ public:
     // A customer leaves once: later calls of Leave change nothing.
     std::string leavingMood;
 
+    // --- the order catalogue's templates, indexed by upgrade level - 1
+    std::vector<engine::ObjRef> burgerProducts;
+    std::vector<engine::ObjRef> burgerTomatoProducts;
+    std::vector<engine::ObjRef> burgerCheeseProducts;
+    std::vector<engine::ObjRef> burgerFullProducts;
+    std::vector<engine::ObjRef> colaProducts;
+    std::vector<engine::ObjRef> hotdogProducts;
+    std::vector<engine::ObjRef> hotdogKetchupProducts;
+    std::vector<engine::ObjRef> donutProducts;
+    std::vector<engine::ObjRef> chocoDonutProducts;
+    std::vector<engine::ObjRef> chocoSprinkDonutProducts;
+    std::vector<engine::ObjRef> strawDonutProducts;
+    std::vector<engine::ObjRef> strawSprinkDonutProducts;
+    std::vector<engine::ObjRef> shakeProducts;
+    std::vector<engine::ObjRef> shakeFruitProducts;
+    std::vector<engine::ObjRef> shakeWaferProducts;
+    // 24 each: 0-2 the plain pizza by topping level, 3i + V variant i at vegetable level V + 1
+    std::vector<engine::ObjRef> chickenPizzaProducts;
+    std::vector<engine::ObjRef> sausagePizzaProducts;
+    std::vector<engine::ObjRef> prownsPizzaProducts;
+    std::vector<engine::ObjRef> meatPizzaProducts;
+    std::vector<engine::ObjRef> softDrinkProducts;
+
+    // --- order drawing scratch
+    std::vector<engine::Vec3> orderPosition;
+    engine::ObjRef productImage;
+    engine::Material lastMaterial;
+
     void Awake() override;  // creation step
     void Update() override;
     bool Call(std::string_view method, const engine::Arg& arg) override;
@@ -80,6 +109,9 @@ public:
     void OrderSize();
     void unlockedProducts();
     void CustomerOrders();
+    void ProductLevel();
+    void DonutProductLevel();
+    void PizzaProductLevel();
 
     // --- serving
     bool CheckOrder(int id);
@@ -90,6 +122,7 @@ public:
 
 private:
     engine::Routine walkOut();
+    void spawnOrderIcon(const engine::GameObject& templ, int slot, int drawn, const engine::Vec3& position);
 };
 
 }  // namespace game

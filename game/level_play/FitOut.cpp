@@ -1,13 +1,385 @@
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "engine/render/Renderers.h"
+#include "game/common/ProductTable.h"
+#include "game/common/PrefKeys.h"
+#include "game/common/TheBoostActivator.h"
+#include "game/common/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
 
+// The restaurant fit-out: the unlock step gives the player the kitchen items of the level
+// reached, the upgrade step fits the scene out by every item's stored upgrade level and
+// stores the cook times and coin values the kitchen and the customers read.
 namespace game {
 
-// The restaurant fit-out by unlocks and upgrade levels arrives with the products.
-void TheGameController::unlockedProducts() {}
-void TheGameController::UpgradeLeveloftheBurgerGame() {}
-void TheGameController::unlockedDonutProducts() {}
-void TheGameController::UpgradeLeveloftheDonutGame() {}
-void TheGameController::unlockedPizzaProducts() {}
-void TheGameController::UpgradeLevelofthePizzaGame() {}
+namespace {
+
+std::string itemLevelKey(std::string_view stem) { return pref::ItemLevel(stem).name; }
+
+using Hint = engine::Routine (TheGameController::*)();
+
+void setActive(const engine::ObjRef& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void setSprite(const engine::ObjRef& o, const std::string& sprite) {
+    if (o)
+        if (auto* s = o->GetComponent<engine::SpriteRenderer>()) s->sprite = sprite;
+}
+
+// A cooking time; the rapid-cook boost makes every cooking instant for this level.
+float cookTime(float seconds) { return TheBoostActivator::isRapidActive ? 0.0f : seconds; }
+
+// Levels 1, 2, 3 give 7, 5, 3 seconds.
+float timeForLevel(int level) { return static_cast<float>(9 - 2 * level); }
+
+// The coins of one product template of a dish at an upgrade level.
+void storeCoin(engine::PreferenceStore& prefs, int productID, int level, int coins) {
+    prefs.SetInt(pref::ProductCoin(ProductTemplateName(productID, level, DishShortName(productID))).name, coins);
+}
+
+class FitOut {
+public:
+    explicit FitOut(TheGameController& gc) : gc_(gc), prefs_(gc.world().prefs) {}
+
+    // The stored level of an item, or -1 (logged) when it lies outside 0 to 3.
+    int level(std::string_view stem, int defaultLevel) const {
+        const std::string key = itemLevelKey(stem);
+        const int v = prefs_.GetInt(key, defaultLevel);
+        if (v < 0 || v > 3) {
+            gc_.world().log.Write("Stored " + key + " = " + std::to_string(v) +
+                                  " is outside 0 to 3; the scene keeps its fit-out for it");
+            return -1;
+        }
+        return v;
+    }
+
+    void setIfZero(std::string_view stem) {
+        const std::string key = itemLevelKey(stem);
+        if (prefs_.GetInt(key, 0) == 0) prefs_.SetInt(key, 1);
+    }
+
+    // A new-item hint starts while its flag is not "Done"; the routine decides what shows.
+    void hint(std::string_view flag, Hint routine) {
+        if (prefs_.GetString(flag) == pref::kDone) return;
+        prefs_.SetString(flag, std::string(pref::kActive));
+        gc_.StartRoutine((gc_.*routine)());
+    }
+
+    // True when the array holds the entries the fit-out names; otherwise logs and the scene
+    // keeps what it holds for that item.
+    template <class T>
+    bool holds(const std::vector<T>& list, std::size_t need, std::string_view what) const {
+        if (list.size() >= need) return true;
+        gc_.world().log.Write(std::string(what) + " holds " + std::to_string(list.size()) + " of the " +
+                              std::to_string(need) + " entries the fit-out needs; left as the scene holds it");
+        return false;
+    }
+
+    // Hides the named entries of a burger station array (3 slots) or of the fryers, trays
+    // and ovens (4).
+    void hide(const std::vector<engine::ObjRef>& slots, std::initializer_list<int> which, std::string_view what,
+              std::size_t need = 3) {
+        if (!holds(slots, need, what)) return;
+        for (int i : which) setActive(slots[static_cast<std::size_t>(i)], false);
+    }
+    void hide4(const std::vector<engine::ObjRef>& slots, std::initializer_list<int> which, std::string_view what) {
+        hide(slots, which, what, 4);
+    }
+
+    // Entry i of `stations` gets look j of `looks`, for each pair (i, j).
+    void looks(const std::vector<engine::ObjRef>& stations, const std::vector<std::string>& looks,
+               std::initializer_list<std::pair<int, int>> pairs, std::string_view what) {
+        if (!holds(stations, 4, what) || !holds(looks, 9, std::string(what) + " looks")) return;
+        for (const auto& [i, j] : pairs)
+            setSprite(stations[static_cast<std::size_t>(i)], looks[static_cast<std::size_t>(j)]);
+    }
+
+    // The children of an object, or an empty list (logged) when it has fewer than `need`.
+    std::vector<engine::ObjRef> children(const engine::ObjRef& o, std::size_t need, std::string_view what) const {
+        std::vector<engine::ObjRef> out;
+        if (o) out = o->transform.children();
+        if (!holds(out, need, what)) out.clear();
+        return out;
+    }
+
+    TheGameController& gc_;
+    engine::PreferenceStore& prefs_;
+};
+
+}  // namespace
+
+// --- burger
+
+void TheGameController::unlockedProducts() {
+    FitOut f(*this);
+    const int L = TheLevelManager::currentLevel;
+    if (L >= 4) {
+        // Each hot-dog item is given only where it reads 0: one the player already raised
+        // keeps its level.
+        for (const std::string_view stem : {pref::k01_HotDogFryer, pref::k02_Sausage, pref::k04_HotDogPlate, pref::k03_HotDogBun}) f.setIfZero(stem);
+        f.hint(pref::kGameTutorial_HD.name, &TheGameController::GameTutorial11);
+    }
+    if (L >= 11) f.setIfZero(pref::k05_Ketchup);
+    if (L >= 17) f.setIfZero(pref::k04_Tomato);
+    if (L >= 23) f.setIfZero(pref::k03_Cheese);
+}
+
+void TheGameController::UpgradeLeveloftheBurgerGame() {
+    FitOut f(*this);
+    engine::PreferenceStore& prefs = world().prefs;
+
+    switch (f.level(pref::k01_HotDogFryer, 0)) {
+        case 0: f.hide(allSausagePlates, {0, 1, 2}, "allSausagePlates"); break;
+        case 1: f.hide(allSausagePlates, {1, 2}, "allSausagePlates"); prefs.SetFloat(pref::kHotDogTime.name, cookTime(7)); break;
+        case 2: f.hide(allSausagePlates, {2}, "allSausagePlates"); prefs.SetFloat(pref::kHotDogTime.name, cookTime(5)); break;
+        case 3: prefs.SetFloat(pref::kHotDogTime.name, cookTime(3)); break;
+        default: break;
+    }
+    if (const int l = f.level(pref::k02_Sausage, 0); l == 0) setActive(ingrd_Hotdogs, false);
+    else if (l > 0) storeCoin(prefs, 4, l, 3 + 2 * l);
+    switch (f.level(pref::k04_HotDogPlate, 0)) {
+        case 0: f.hide(allHotdogPlates, {0, 1, 2}, "allHotdogPlates"); break;
+        case 1: f.hide(allHotdogPlates, {1, 2}, "allHotdogPlates"); break;
+        case 2: f.hide(allHotdogPlates, {2}, "allHotdogPlates"); break;
+        default: break;
+    }
+    if (const int l = f.level(pref::k03_HotDogBun, 0); l == 0) setActive(ingrd_HotdogBun, false);
+    else if (l > 0) storeCoin(prefs, 3, l, 1 + 2 * l);
+
+    // Base items: a stored 0 leaves the scene as it is.
+    switch (f.level(pref::k01_BurgerFryer, 1)) {
+        case 1: f.hide(allKebabStoves, {1, 2}, "allKebabStoves"); prefs.SetFloat(pref::kKebabTime.name, cookTime(7)); break;
+        case 2: f.hide(allKebabStoves, {2}, "allKebabStoves"); prefs.SetFloat(pref::kKebabTime.name, cookTime(5)); break;
+        case 3: prefs.SetFloat(pref::kKebabTime.name, cookTime(3)); break;
+        default: break;
+    }
+    if (const int l = f.level(pref::k02_Kebab, 1); l > 0) storeCoin(prefs, 2, l, 3 + 2 * l);
+    switch (f.level(pref::k04_BurgerPlate, 1)) {
+        case 1: f.hide(allBurgerPlates, {1, 2}, "allBurgerPlates"); break;
+        case 2: f.hide(allBurgerPlates, {2}, "allBurgerPlates"); break;
+        default: break;
+    }
+    if (const int l = f.level(pref::k03_BurgerBun, 1); l > 0) storeCoin(prefs, 1, l, 1 + 2 * l);
+    if (const int l = f.level(pref::k01_ColaMachine, 1); l > 0) {
+        if (l == 1) f.hide(allColaGlass, {1, 2}, "allColaGlass");
+        if (l == 2) f.hide(allColaGlass, {2}, "allColaGlass");
+        prefs.SetFloat(pref::kColaTime.name, timeForLevel(l));  // filling is not cooking: no boost
+    }
+    if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, 5, l, 3 + 2 * l);
+
+    if (const int l = f.level(pref::k05_Ketchup, 0); l == 0) setActive(ingrd_Ketchup, false);
+    else if (l > 0) {
+        storeCoin(prefs, 6, l, 1 + 2 * l);
+        if (l == 1) f.hint(pref::kGameTutorial_K.name, &TheGameController::GameTutorial08);
+    }
+    if (const int l = f.level(pref::k03_Cheese, 0); l == 0) setActive(ingrd_Cheese, false);
+    else if (l > 0) {
+        storeCoin(prefs, 8, l, 1 + 2 * l);
+        if (l == 1) f.hint(pref::kGameTutorial_C.name, &TheGameController::GameTutorial10);
+    }
+    if (const int l = f.level(pref::k04_Tomato, 0); l == 0) setActive(ingrd_Tomato, false);
+    else if (l > 0) {
+        storeCoin(prefs, 7, l, 1 + 2 * l);
+        if (l == 1) f.hint(pref::kGameTutorial_T.name, &TheGameController::GameTutorial09);
+    }
+}
+
+// --- donut
+
+void TheGameController::unlockedDonutProducts() {
+    FitOut f(*this);
+    const int L = TheLevelManager::currentLevel;
+    if (L >= 4) f.setIfZero(pref::k08_ChocoBowl);
+    if (L >= 12) f.setIfZero(pref::k09_ChocoSprink);
+    if (L >= 24) f.setIfZero(pref::k01_StrawBowl);
+    if (L >= 35) f.setIfZero(pref::k02_StrawSprink);
+    if (L >= 45) {
+        f.setIfZero(pref::k07_Glass);
+        f.setIfZero(pref::k04_JuicerMachine);
+    }
+}
+
+void TheGameController::UpgradeLeveloftheDonutGame() {
+    FitOut f(*this);
+    engine::PreferenceStore& prefs = world().prefs;
+
+    if (const int l = f.level(pref::k06_Donut, 1); l > 0) storeCoin(prefs, 10, l, 1 + 2 * l);
+    switch (f.level(pref::k05_DonutFryer, 1)) {
+        case 1:
+            f.looks(DonutFryers, fryerSprites, {{0, 0}, {1, 1}}, "DonutFryers");
+            f.hide4(DonutFryers, {2, 3}, "DonutFryers");
+            prefs.SetFloat(pref::kDonutTime.name, cookTime(7));
+            break;
+        case 2:
+            f.looks(DonutFryers, fryerSprites, {{0, 2}, {1, 3}, {2, 4}}, "DonutFryers");
+            f.hide4(DonutFryers, {3}, "DonutFryers");
+            prefs.SetFloat(pref::kDonutTime.name, cookTime(5));
+            break;
+        case 3:
+            f.looks(DonutFryers, fryerSprites, {{0, 5}, {1, 6}, {2, 7}, {3, 8}}, "DonutFryers");
+            prefs.SetFloat(pref::kDonutTime.name, cookTime(3));
+            break;
+        default: break;
+    }
+    switch (f.level(pref::k03_DonutTray, 0)) {
+        case 0:  // a tray not yet upgraded looks as at level 1
+        case 1:
+            f.looks(DonutTrays, traySprites, {{0, 0}, {1, 1}}, "DonutTrays");
+            f.hide4(DonutTrays, {2, 3}, "DonutTrays");
+            break;
+        case 2:
+            f.looks(DonutTrays, traySprites, {{0, 2}, {1, 3}, {2, 4}}, "DonutTrays");
+            f.hide4(DonutTrays, {3}, "DonutTrays");
+            break;
+        case 3: f.looks(DonutTrays, traySprites, {{0, 5}, {1, 6}, {2, 7}, {3, 8}}, "DonutTrays"); break;
+        default: break;
+    }
+    if (const int l = f.level(pref::k07_Glass, 0); l >= 0 && l < 3) {
+        // The glass places are the children of the juicer's first child.
+        engine::GameObject* holder = ShakeJuice ? ShakeJuice->transform.GetChild(0) : nullptr;
+        const std::vector<engine::ObjRef> places =
+            f.children(holder ? holder->ref() : engine::ObjRef{}, 3, "The juicer's glass places");
+        if (!places.empty())
+            for (int i = l; i < 3; ++i) setActive(places[static_cast<std::size_t>(i)], false);
+    }
+    if (const int l = f.level(pref::k04_JuicerMachine, 0); l == 0) setActive(ShakeJuice, false);
+    else if (l > 0) {
+        if (l == 1) setActive(ShakeJuice, true);
+        storeCoin(prefs, 15, l, 1 + 2 * l);
+        storeCoin(prefs, 16, l, 1 + l);
+        storeCoin(prefs, 17, l, 1 + l);
+        if (l == 1) f.hint(pref::kDonutGameTutorial_Shake.name, &TheGameController::DonutGameTutorial09);
+    }
+
+    struct Bowl {
+        std::string_view stem;
+        engine::ObjRef bin;
+        int productID;
+        std::string_view flag;
+        Hint hint;
+    };
+    const Bowl bowls[] = {
+        {pref::k08_ChocoBowl, ingrd_HotdogBun, 11, pref::kDonutGameTutorial_C.name, &TheGameController::DonutGameTutorial05},
+        {pref::k01_StrawBowl, ingrd_BurgerBun, 13, pref::kDonutGameTutorial_S.name, &TheGameController::DonutGameTutorial07},
+        {pref::k09_ChocoSprink, ingrd_Hotdogs, 12, pref::kDonutGameTutorial_CC.name, &TheGameController::DonutGameTutorial06},
+        {pref::k02_StrawSprink, ingrd_Burgers, 14, pref::kDonutGameTutorial_SR.name, &TheGameController::DonutGameTutorial08},
+    };
+    for (const Bowl& b : bowls) {
+        const int l = f.level(b.stem, 0);
+        if (l == 0) setActive(b.bin, false);
+        if (l < 1) continue;
+        storeCoin(prefs, b.productID, l, 1 + 2 * l);
+        if (l == 1) {
+            setActive(b.bin, true);
+            f.hint(b.flag, b.hint);
+        }
+    }
+}
+
+// --- pizza
+
+void TheGameController::unlockedPizzaProducts() {
+    FitOut f(*this);
+    const int L = TheLevelManager::currentLevel;
+    if (L >= 6) {
+        f.setIfZero(pref::k03_Chicken);
+        f.hint(pref::kGameTutorial_Chick.name, &TheGameController::PizzaGameTutorial04);
+    }
+    if (L >= 15) {
+        f.setIfZero(pref::k04_PSausage);
+        f.hint(pref::kGameTutorial_Sausage.name, &TheGameController::PizzaGameTutorial05);
+    }
+    if (L >= 39) {
+        // Each vegetable item is given only where it reads 0: a raised one keeps its level.
+        for (const std::string_view stem : {pref::k07_Veges, pref::k07_Olives, pref::k07_Mushrooms}) f.setIfZero(stem);
+        f.hint(pref::kGameTutorial_Veg.name, &TheGameController::PizzaGameTutorial08);
+    }
+    if (L >= 22) {
+        f.setIfZero(pref::k05_Prowns);
+        f.hint(pref::kGameTutorial_Prown.name, &TheGameController::PizzaGameTutorial06);
+    }
+    if (L >= 31) {
+        f.setIfZero(pref::k06_Meat);
+        f.hint(pref::kGameTutorial_Meat.name, &TheGameController::PizzaGameTutorial07);
+    }
+}
+
+void TheGameController::UpgradeLevelofthePizzaGame() {
+    FitOut f(*this);
+    engine::PreferenceStore& prefs = world().prefs;
+
+    // Sauce and cheese keep one template whatever their level.
+    if (const int l = f.level(pref::k01_Sauce, 1); l > 0) storeCoin(prefs, 20, 1, 1 + 2 * l);
+    if (const int l = f.level(pref::k02_PCheese, 1); l > 0) storeCoin(prefs, 21, 1, 1 + 2 * l);
+
+    struct Topping {
+        std::string_view stem;
+        engine::ObjRef bin;
+        int base;
+    };
+    const Topping toppings[] = {
+        {pref::k03_Chicken, ingrd_HotdogBun, kChicken},
+        {pref::k04_PSausage, ingrd_Hotdogs, kSausage},
+        {pref::k05_Prowns, ingrd_BurgerBun, kPrawns},
+        {pref::k06_Meat, ingrd_Burgers, kMeat},
+    };
+    for (const Topping& t : toppings) {
+        const int l = f.level(t.stem, 0);
+        if (l == 0) setActive(t.bin, false);
+        if (l < 1) continue;
+        if (l == 1) setActive(t.bin, true);
+        prefs.SetInt(pref::ProductCoin(PizzaTemplateName(t.base, 0, l)).name, 1 + 2 * l);
+    }
+
+    if (const int l = f.level(pref::k07_Veges, 0); l == 0) {
+        setActive(ingrd_Tomato, false);
+        setActive(ingrd_Ketchup, false);
+        setActive(ingrd_Cheese, false);
+    } else if (l > 0) {
+        if (l == 1) {
+            setActive(ingrd_Tomato, true);
+            setActive(ingrd_Ketchup, true);
+            setActive(ingrd_Cheese, true);
+        }
+        for (int base = 0; base < 4; ++base)
+            for (int code = 1; code < kPizzaVariants; ++code)
+                prefs.SetInt(pref::ProductCoin(PizzaTemplateName(base, code, l)).name, 1 + 2 * l);
+    }
+
+    switch (f.level(pref::k09_Oven, 1)) {
+        case 1:
+            f.hide4(DonutFryers, {0, 3}, "DonutFryers");
+            f.looks(DonutFryers, fryerSprites, {{1, 0}, {2, 1}}, "DonutFryers");
+            prefs.SetFloat(pref::kOvenTime.name, cookTime(7));
+            break;
+        case 2:
+            f.hide4(DonutFryers, {3}, "DonutFryers");
+            f.looks(DonutFryers, fryerSprites, {{0, 2}, {1, 3}, {2, 4}}, "DonutFryers");
+            prefs.SetFloat(pref::kOvenTime.name, cookTime(5));
+            break;
+        case 3:
+            f.looks(DonutFryers, fryerSprites, {{0, 5}, {1, 6}, {2, 7}, {3, 8}}, "DonutFryers");
+            prefs.SetFloat(pref::kOvenTime.name, cookTime(3));
+            break;
+        default: break;
+    }
+
+    if (const int l = f.level(pref::k10_Dispenser, 1); l > 0) {
+        const std::vector<engine::ObjRef> parts = f.children(ShakeJuice, 5, "The dispensers");
+        const std::vector<engine::ObjRef> slots =
+            parts.empty() ? parts : f.children(parts[4], 3, "The dispensers' child 4");
+        if (!slots.empty()) {
+            for (int i = 0; i < 3; ++i) setActive(parts[static_cast<std::size_t>(i)], i == l - 1);
+            setActive(slots[0], l != 2);
+            setActive(slots[1], l >= 2);
+            setActive(slots[2], l >= 2);
+        }
+        prefs.SetFloat(pref::kSoftDrinkTime.name, timeForLevel(l));  // pouring is not cooking: no boost
+    }
+}
 
 }  // namespace game

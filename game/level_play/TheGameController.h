@@ -35,6 +35,25 @@ public:
     float min = 100;
     bool isCustomerOnSeat = false;
 
+    // --- fit-out scene data; the three scenes fill the same fields with their own stations
+    std::vector<engine::ObjRef> allSausagePlates;  // burger: sausage grill slots
+    std::vector<engine::ObjRef> allHotdogPlates;
+    std::vector<engine::ObjRef> allKebabStoves;    // burger: patty grills
+    std::vector<engine::ObjRef> allBurgerPlates;
+    std::vector<engine::ObjRef> allColaGlass;
+    std::vector<engine::ObjRef> DonutFryers;       // donut fryers, or the pizza ovens
+    std::vector<engine::ObjRef> DonutTrays;
+    std::vector<std::string> fryerSprites;         // 9 looks of the fryers or ovens
+    std::vector<std::string> traySprites;          // 9 looks of the trays
+    engine::ObjRef ShakeJuice;                     // the juicer, or the soft-drink dispensers
+    engine::ObjRef ingrd_Hotdogs;
+    engine::ObjRef ingrd_HotdogBun;
+    engine::ObjRef ingrd_BurgerBun;
+    engine::ObjRef ingrd_Burgers;
+    engine::ObjRef ingrd_Ketchup;
+    engine::ObjRef ingrd_Tomato;
+    engine::ObjRef ingrd_Cheese;
+
     // --- life cycle
     void Awake() override;   // scene set-up
     void Start() override;   // the start sequence
@@ -66,6 +85,22 @@ public:
     engine::Routine GameTutorial();
     engine::Routine DonutGameTutorial();
     engine::Routine PizzaGameTutorial();
+
+    // --- new-item hints started by the fit-out
+    engine::Routine GameTutorial08();  // ketchup
+    engine::Routine GameTutorial09();  // tomato
+    engine::Routine GameTutorial10();  // cheese
+    engine::Routine GameTutorial11();  // hot dog
+    engine::Routine DonutGameTutorial05();  // chocolate bowl
+    engine::Routine DonutGameTutorial06();  // chocolate sprinkles
+    engine::Routine DonutGameTutorial07();  // strawberry bowl
+    engine::Routine DonutGameTutorial08();  // strawberry sprinkles
+    engine::Routine DonutGameTutorial09();  // juicer
+    engine::Routine PizzaGameTutorial04();  // chicken
+    engine::Routine PizzaGameTutorial05();  // sausage
+    engine::Routine PizzaGameTutorial06();  // prawns
+    engine::Routine PizzaGameTutorial07();  // meat
+    engine::Routine PizzaGameTutorial08();  // vegetables
 
 private:
     engine::Routine startSequence();

@@ -64,11 +64,12 @@ engine::GameObject& MakeCustomerTemplate(engine::World& w, const std::string& na
     engine::GameObject& root = w.CreateTemplate(name);
     const engine::Color white{1, 1, 1, 1};
 
-    // First child: the order bubble, with the anchor of the order icons.
+    // First child: the order bubble, with the anchor of the order icons. Tall enough for
+    // three icons stacked one above the other.
     engine::GameObject& bubble =
-        mesh(w, root, "CustomerFrame", "bubble", {0, 2.35f, 0}, {2.0f, 1.1f, 1}, white, layerNumber + 20);
+        mesh(w, root, "CustomerFrame", "bubble", {0, 2.5f, 0}, {1.2f, 2.3f, 1}, white, layerNumber + 20);
     engine::GameObject& anchor = w.CreateTemplate("FramePosition", &bubble);
-    anchor.transform.localPosition = {-0.3f, 0, 0};
+    anchor.transform.localPosition = {0, 0.03f, 0};
 
     // Second child: the body rig.
     engine::GameObject& rig = w.CreateTemplate("Body", &root);

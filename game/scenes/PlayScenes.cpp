@@ -12,7 +12,11 @@
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/customers/TheCustomerController.h"
 #include "game/scenes/CustomerTemplates.h"
+#include "game/scenes/Kitchens.h"
+#include "game/scenes/OrderCatalogueData.h"
+#include "game/scenes/ProductTemplates.h"
 
 namespace game {
 
@@ -20,6 +24,7 @@ namespace {
 
 // What tells the three restaurants' level scenes apart.
 struct PlaySceneData {
+    Restaurant restaurant;
     std::vector<std::string> customerNames;
     std::vector<float> seatX;
     int delay;
@@ -81,9 +86,18 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
         sprite(w, "Seat_" + std::to_string(i + 1), "seat", {seat.x, 0.9f, 3}, {1.4f, 0.5f, 1},
                {0.75f, 0.2f, 0.2f, 1}, -10);
     }
+    // The products come first: the kitchen's bins and the customers' catalogues name them.
+    const ProductLibrary products = BuildProductTemplates(w, data.restaurant);
+    switch (data.restaurant) {
+        case Restaurant::Burger: BuildBurgerKitchen(w, gc, products); break;
+        case Restaurant::Donut: BuildDonutKitchen(w, gc, products); break;
+        case Restaurant::Pizza: BuildPizzaKitchen(w, gc, products); break;
+    }
+
     for (std::size_t i = 0; i < data.customerNames.size(); ++i) {
         engine::GameObject& t =
             MakeCustomerTemplate(w, data.customerNames[i], kLooks[i % kLooks.size()], 100);
+        FillOrderCatalogue(*t.GetComponent<TheCustomerController>(), data.restaurant, products);
         gc.customers.push_back(t.ref());
     }
 
@@ -126,7 +140,8 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
 }  // namespace
 
 void BuildBurgerGame(engine::World& world) {
-    buildPlayScene(world, {{"Customer_01", "Customer_02", "Customer_03", "Customer_04", "Customer_05", "Customer_06"},
+    buildPlayScene(world, {Restaurant::Burger,
+                           {"Customer_01", "Customer_02", "Customer_03", "Customer_04", "Customer_05", "Customer_06"},
                            {-6.0f, -2.0f, 2.0f, 6.0f},
                            3,
                            {0.96f, 0.87f, 0.70f, 1},
@@ -134,7 +149,8 @@ void BuildBurgerGame(engine::World& world) {
 }
 
 void BuildDonutGame(engine::World& world) {
-    buildPlayScene(world, {{"DonutGuest1", "DonutGuest2", "DonutGuest3", "DonutGuest4", "DonutGuest5", "DonutGuest6"},
+    buildPlayScene(world, {Restaurant::Donut,
+                           {"DonutGuest1", "DonutGuest2", "DonutGuest3", "DonutGuest4", "DonutGuest5", "DonutGuest6"},
                            {-6.0f, -2.0f, 2.0f, 6.0f},
                            3,
                            {0.98f, 0.85f, 0.90f, 1},
@@ -142,7 +158,8 @@ void BuildDonutGame(engine::World& world) {
 }
 
 void BuildPizzaGame(engine::World& world) {
-    buildPlayScene(world, {{"Pizza_Customer_L01", "Pizza_Customer_L02", "Pizza_Customer_L03", "Pizza_Customer_L04",
+    buildPlayScene(world, {Restaurant::Pizza,
+                           {"Pizza_Customer_L01", "Pizza_Customer_L02", "Pizza_Customer_L03", "Pizza_Customer_L04",
                             "Pizza_Customer_L05", "Pizza_Customer_L06"},
                            {-6.0f, -2.0f, 2.0f, 6.0f},
                            3,

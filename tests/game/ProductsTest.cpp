@@ -1,10 +1,14 @@
 #include <cmath>
 #include <set>
 
+#include "engine/render/Renderers.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/ProductTable.h"
+#include "game/customers/TheCustomerController.h"
 #include "game/kitchen/CookTiming.h"
-#include <gtest/gtest.h>
+#include "game/kitchen/TheIngredientController.h"
+#include "game/kitchen/TheProductController.h"
+#include "game/ProductsFixture.h"
 
 namespace {
 
@@ -78,6 +82,59 @@ TEST(CookTiming, ZeroOrNegativeTimeIsDoneAtOnceWithoutInfinity) {
         EXPECT_TRUE(std::isfinite(p));
         EXPECT_FLOAT_EQ(p, c.expected) << c.progress << " " << c.dt << " " << c.seconds;
     }
+}
+
+class ProductObjects : public ProductsFixture {
+protected:
+    void TearDown() override {
+        game::TheIngredientController::currentStove = {};
+        game::TheIngredientController::sausageStove = {};
+        game::TheIngredientController::currentFryer = {};
+    }
+    engine::GameObject& spawn(const std::string& name) {
+        const engine::GameObject* t = templ(name);
+        EXPECT_NE(t, nullptr) << name;
+        return world.Instantiate(*t, {0, 0, 0});
+    }
+};
+
+TEST_F(ProductObjects, CoinValueIsReadAtCreationAndSurvivesARename) {
+    load("BurgerGame");
+    world.prefs.SetInt("Product_01_L2_Burger(Clone)_Coin", 11);
+    engine::GameObject& burger = spawn("Product_01_L2_Burger");
+    auto* p = burger.GetComponent<game::TheProductController>();
+    EXPECT_EQ(p->coinValue, 11);
+    burger.name = "Ingredient_Bun";
+    world.prefs.SetInt("Ingredient_Bun_Coin", 99);
+    frames(1);
+    EXPECT_EQ(p->coinValue, 11);
+
+    // Never written: worth nothing.
+    EXPECT_EQ(spawn("Product_01_L3_Burger").GetComponent<game::TheProductController>()->coinValue, 0);
+}
+
+TEST_F(ProductObjects, RawItemsTakeTheirStationFromTheBinsSlots) {
+    load("BurgerGame");
+    engine::GameObject* grill = world.Find("Grill01");
+    ASSERT_NE(grill, nullptr);
+    game::TheIngredientController::currentStove = grill->ref();
+    EXPECT_EQ(spawn("Product_02_L1_Kebab").GetComponent<game::TheProductController>()->currentStove, grill->ref());
+    EXPECT_EQ(spawn("Product_01_L1_Burger").GetComponent<game::TheProductController>()->currentStove, grill->ref());
+    EXPECT_FALSE(spawn("Product_05_L1_Coke").GetComponent<game::TheProductController>()->currentStove);
+    EXPECT_FALSE(spawn("Product_03_L1_HotDog").GetComponent<game::TheProductController>()->currentStove);
+}
+
+TEST_F(ProductObjects, RapidBoostCookTimeOfZeroCooksAtTheNextStep) {
+    game::TheBoostActivator::isRapidActive = true;
+    load("DonutGame");
+    EXPECT_FLOAT_EQ(world.prefs.GetFloat("DonutTime", -1), 0);
+    engine::GameObject& donut = spawn("DoPro_01_L1_Donut");
+    donut.name = "Ingredient_Donut";  // the bin names what it places
+    auto* p = donut.GetComponent<game::TheProductController>();
+    EXPECT_TRUE(p->needProcess);
+    frames(2);
+    EXPECT_FLOAT_EQ(p->processTime, 0);
+    EXPECT_FLOAT_EQ(p->_processingTiming, 1);
 }
 
 }  // namespace

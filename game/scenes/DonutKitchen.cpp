@@ -1,0 +1,75 @@
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/level_play/TheGameController.h"
+#include "game/scenes/KitchenParts.h"
+#include "game/scenes/Kitchens.h"
+#include "game/scenes/ProductTemplates.h"
+
+namespace game {
+
+namespace {
+// Nine looks: two at level 1, three at level 2, four at level 3.
+std::vector<std::string> nineLooks(const std::string& stem) {
+    return {stem + "_basic_1", stem + "_basic_2", stem + "_steel_1", stem + "_steel_2", stem + "_steel_3",
+            stem + "_gold_1",  stem + "_gold_2",  stem + "_gold_3",  stem + "_gold_4"};
+}
+}  // namespace
+
+// Fryers above their trays on the left, the bowls along the front, the juicer with its
+// glasses and topping bowls on the right.
+void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLibrary& products) {
+    gc.fryerSprites = nineLooks("fryer");
+    gc.traySprites = nineLooks("tray");
+    for (int i = 0; i < 4; ++i) {
+        const float x = -7.4f + 1.8f * static_cast<float>(i);
+        gc.DonutFryers.push_back(KitchenObject(w, Numbered("Fryer", i), "Fryer", gc.fryerSprites[0], {x, -1.3f, 0},
+                                               {1.6f, 1.0f, 1}, true)
+                                     .ref());
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float x = -7.4f + 1.8f * static_cast<float>(i);
+        gc.DonutTrays.push_back(
+            KitchenObject(w, Numbered("Tray", i), "Plate", gc.traySprites[0], {x, -2.7f, 0}, {1.5f, 0.7f, 1}, true)
+                .ref());
+    }
+
+    struct Bin {
+        const char* name;
+        const char* sprite;
+        const char* item;
+        int productID;
+        engine::ObjRef* field;
+    };
+    const Bin bins[] = {
+        {"Ingredient_Donut", "donut_bin", "06_Donut", 10, nullptr},
+        {"Ingredient_ChocoBowl", "chocolate_bowl", "08_ChocoBowl", 11, &gc.ingrd_HotdogBun},
+        {"Ingredient_ChocoSprink", "choco_sprinkles_bin", "09_ChocoSprink", 12, &gc.ingrd_Hotdogs},
+        {"Ingredient_StrawBowl", "strawberry_bowl", "01_StrawBowl", 13, &gc.ingrd_BurgerBun},
+        {"Ingredient_StrawSprink", "strawberry_sprinkles_bin", "02_StrawSprink", 14, &gc.ingrd_Burgers},
+    };
+    float x = -7.4f;
+    for (const Bin& b : bins) {
+        engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.3f, 1.0f, 1}, b.item,
+                                           b.productID == 10, LevelTemplates(products, b.productID), false);
+        if (b.field) *b.field = o.ref();
+        x += 1.6f;
+    }
+
+    // The juicer station: its first child holds the three glass places.
+    engine::GameObject& station = KitchenGroup(w, "JuicerStation");
+    gc.ShakeJuice = station.ref();
+    engine::GameObject& glasses = KitchenGroup(w, "ShakeGlasses", &station);
+    for (int i = 0; i < 3; ++i)
+        KitchenObject(w, Numbered("ShakeGlass", i), "Juice", "shake_glass", {4.4f + 1.2f * static_cast<float>(i), -2.7f, 0},
+                      {0.7f, 1.0f, 1}, true, &glasses);
+    KitchenObject(w, "Juicer", "Juicer", "juicer", {5.6f, -1.2f, 0}, {1.8f, 1.2f, 1}, true, &station);
+    KitchenObject(w, "Ingredient_Fruit", "Ingredient_Fruit", "fruit_bowl", {1.8f, -4.1f, 0}, {1.2f, 1.0f, 1}, true,
+                  &station);
+    KitchenObject(w, "Ingredient_Wafer", "Ingredient_Wafer", "wafer_box", {3.3f, -4.1f, 0}, {1.2f, 1.0f, 1}, true,
+                  &station);
+
+    KitchenObject(w, "TrashBin", "Untagged", "trash", {7.3f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);
+}
+
+}  // namespace game
