@@ -136,6 +136,12 @@ engine::Routine TheGameController::startSequence() {
 
 void TheGameController::Update() {
     if (!canCreateNewCustomer) return;
+    // A customer-count level spawns its target and no more, whichever per-frame step runs first.
+    if (const auto* ui = systemController ? systemController->GetComponent<TheMainUISystem>() : nullptr;
+        ui && ui->CustomerTargetSpawned()) {
+        canCreateNewCustomer = false;
+        return;
+    }
     if (monitorAvailableSeats() == 0) return;
     const int k = world().random.Range(0, static_cast<int>(freeSeatIndex.size()) - 1);
     CreateCustomer(freeSeatIndex[static_cast<std::size_t>(k)]);

@@ -1,14 +1,31 @@
 #include "engine/backend/sdl/Desktop.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/backend/sdl/DrawContext.h"
 #include "engine/backend/sdl/InterfaceDraw.h"
 #include "engine/backend/sdl/SceneDraw.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// A GL renderer that Mesa runs on the CPU (a virtual X server, a machine without a GPU) costs
+// more than SDL's own software drawing; those are better drawn in software.
+bool glOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::strstr(info.name, "opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+}  // namespace
 
 std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::string& error) {
     std::unique_ptr<Desktop> d(new Desktop());
@@ -33,6 +50,11 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::str
         return nullptr;
     }
     d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (d->renderer_ && glOnTheCpu(d->renderer_.get())) {
+        d->renderer_.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!d->renderer_) d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!d->renderer_) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
@@ -85,10 +107,13 @@ void Desktop::Draw(const World& world) {
     painter_->Clear(camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1});
     if (camera && world.screen.height > 0 && camera->orthographicSize > 0) {
         const float ppu = static_cast<float>(world.screen.height) / (2 * camera->orthographicSize);
-        DrawContext ctx{*painter_, *text_, *camera, ppu, static_cast<float>(world.screen.height) / 800.0f};
+        const float uiScale = std::min(static_cast<float>(world.screen.width) / kCanvasWidth,
+                                       static_cast<float>(world.screen.height) / kCanvasHeight);
+        DrawContext ctx{*painter_, *text_, *camera, ppu, uiScale};
         DrawScene(world, ctx);
         DrawInterface(world, ctx);
     }
+    painter_->EndFrame();
     text_->EndFrame();
 }
 

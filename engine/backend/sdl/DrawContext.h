@@ -14,7 +14,7 @@ struct DrawContext {
     TextRenderer& text;
     const Camera& camera;
     float pixelsPerUnit;  // world units to screen pixels under the main camera
-    float uiScale;        // interface sizes are given for an 800-pixel-high screen
+    float uiScale;        // the interface canvas's scale on this screen
 };
 
 }  // namespace engine::sdl

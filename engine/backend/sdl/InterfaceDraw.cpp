@@ -2,50 +2,130 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "engine/backend/sdl/ShapeGeometry.h"
+#include "engine/backend/sdl/ShapeStyle.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdl {
 
 namespace {
 
-// An element sits where its object is, through the main camera, like the rest of the scene;
-// its sizes are pixels of an 800-pixel-high screen, scaled with the window.
-Vec3 screenPoint(const GameObject& o, const DrawContext& ctx) {
-    return ctx.camera.WorldToScreenPoint(o.transform.position());
+// An element's rectangle on screen: its RectTransform on the canvas, or, for an element
+// without one, a point where its object stands under the main camera.
+ScreenRect placeOf(const GameObject& o, const DrawContext& ctx) {
+    if (const auto* r = o.GetComponent<RectTransform>()) return r->OnScreen();
+    const Vec3 p = ctx.camera.WorldToScreenPoint(o.transform.position());
+    return {p.x, p.y, 0, 0};
 }
+
+bool light(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f; }
 
 bool drawText(const Component& c, DrawContext& ctx) {
     const auto* t = dynamic_cast<const Text*>(&c);
     if (!t) return false;
     if (t->text.empty()) return true;
-    const Vec3 at = screenPoint(t->gameObject(), ctx);
+    const ScreenRect r = placeOf(t->gameObject(), ctx);
     TextStyle style;
     style.bold = true;
     style.color = t->color;
     style.pixels = std::max(8, static_cast<int>(static_cast<float>(t->fontSize) * ctx.uiScale));
-    const bool light = 0.3f * t->color.r + 0.59f * t->color.g + 0.11f * t->color.b > 0.6f;
-    style.outline = light ? std::max(1.0f, static_cast<float>(style.pixels) / 14) : 0;
-    ctx.text.Draw(t->text, at.x, at.y, style);
+    // a label wider than its rectangle shrinks to fit rather than spill over its neighbours
+    if (r.width > 0) {
+        const SDL_Point size = ctx.text.Measure(t->text, style);
+        if (static_cast<float>(size.x) > r.width)
+            style.pixels = std::max(8, static_cast<int>(static_cast<float>(style.pixels) * r.width / static_cast<float>(size.x)));
+    }
+    style.outline = light(t->color) ? std::max(1.0f, static_cast<float>(style.pixels) / 14) : 0;
+    ctx.text.Draw(t->text, r.x, r.y, style);
+    return true;
+}
+
+// A picture: the shape its sprite name gives, filled from the left up to its fill amount.
+bool drawImage(const Component& c, DrawContext& ctx) {
+    const auto* img = dynamic_cast<const Image*>(&c);
+    if (!img) return false;
+    const ScreenRect r = placeOf(img->gameObject(), ctx);
+    const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+    const float w = std::round(r.width * fill), h = std::round(r.height);
+    if (w < 1 || h < 1 || img->color.a <= 0) return true;
+    ShapeStyle style = StyleForName(img->sprite.empty() ? img->gameObject().name : img->sprite);
+    if (img->sprite.empty()) style = {ShapeKind::Box, Color::white(), Color::white(), false, {}};  // a plain panel
+    ctx.painter.Draw(BuildShape(style, img->color, w, h), {r.x - r.width / 2 + w / 2, r.y});
+    return true;
+}
+
+// A button shows whether it can be pressed: one that cannot is greyed.
+bool drawButton(const Component& c, DrawContext& ctx) {
+    const auto* b = dynamic_cast<const Button*>(&c);
+    if (!b) return false;
+    const GameObject& o = b->gameObject();
+    if (o.GetComponent<Image>()) {
+        if (!b->interactable) {
+            const ScreenRect r = placeOf(o, ctx);
+            ShapeGeometry veil = BuildShape({ShapeKind::Box, {0.5f, 0.5f, 0.5f, 0.55f}, {}, false, {}}, Color::white(),
+                                            std::round(r.width), std::round(r.height));
+            veil.outlineWidth = 0;
+            ctx.painter.Draw(veil, {r.x, r.y});
+        }
+        return true;  // the image drew the face
+    }
+    const ScreenRect r = placeOf(o, ctx);
+    if (r.width < 1 || r.height < 1) return true;
+    const Color face = b->interactable ? Color{0.98f, 0.64f, 0.22f, 1} : Color{0.72f, 0.70f, 0.68f, 1};
+    ctx.painter.Draw(BuildShape({ShapeKind::Box, face, face, false, {}}, Color::white(), std::round(r.width),
+                                std::round(r.height)),
+                     {r.x, r.y});
+    return true;
+}
+
+bool drawSlider(const Component& c, DrawContext& ctx) {
+    const auto* s = dynamic_cast<const Slider*>(&c);
+    if (!s) return false;
+    const ScreenRect r = placeOf(s->gameObject(), ctx);
+    if (r.width < 1 || r.height < 1) return true;
+    ShapeGeometry bar = BuildTimerBar(s->fillColor, s->normalizedValue(), std::round(r.width), std::round(r.height));
+    bar.parts.front().color = s->backgroundColor;
+    ctx.painter.Draw(bar, {r.x, r.y});
     return true;
 }
 
 using ElementDrawer = bool (*)(const Component&, DrawContext&);
-// Each returns false for a component that is not its kind.
-constexpr std::array<ElementDrawer, 1> kElementDrawers{drawText};
+// Each returns false for a component that is not its kind. Pictures come before the labels
+// and buttons that sit on them.
+constexpr std::array<ElementDrawer, 4> kElementDrawers{drawImage, drawButton, drawSlider, drawText};
+
+// Parents before children, siblings in order: the interface's own stacking.
+void drawTree(const GameObject& o, DrawContext& ctx) {
+    if (!o.activeInHierarchy()) return;
+    for (ElementDrawer draw : kElementDrawers)
+        for (const auto& c : o.components())
+            if (c->enabled && draw(*c, ctx)) break;
+    for (const ObjRef& child : o.transform.children())
+        if (const GameObject* g = child.get()) drawTree(*g, ctx);
+}
+
+bool isElement(const GameObject& o) {
+    return o.GetComponent<RectTransform>() || o.GetComponent<Text>() || o.GetComponent<Image>() ||
+           o.GetComponent<Button>() || o.GetComponent<Slider>();
+}
 
 }  // namespace
 
 void DrawInterface(const World& world, DrawContext& ctx) {
     for (const GameObject* o : world.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (!c->enabled) continue;
-            for (ElementDrawer draw : kElementDrawers)
-                if (draw(*c, ctx)) break;
-        }
+        if (!isElement(*o)) continue;
+        // start at the topmost element of each interface tree
+        const GameObject* p = o->transform.parent();
+        while (p && !isElement(*p)) p = p->transform.parent();
+        if (!p) drawTree(*o, ctx);
     }
 }
 

@@ -93,31 +93,34 @@ void Painter::strip(const Points& a, const SDL_Color& ca, const Points& b, const
     }
 }
 
-void Painter::flush() {
+void Painter::flush(SDL_Renderer* target) {
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+        SDL_RenderGeometry(target, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
 
-void Painter::Draw(const ShapeGeometry& g, const Placement& at) {
+std::vector<std::vector<SDL_FPoint>> Painter::placed(const std::vector<Pt> ShapePart::*which, const ShapeGeometry& g,
+                                                     const Placement& at) {
     const float rad = at.degrees * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(rad), sn = std::sin(rad);
-    auto place = [&](const std::vector<Pt>& pts) {
-        Points out;
-        out.reserve(pts.size());
-        for (const Pt& p : pts) {
-            const float x = at.flipX ? -p.x : p.x, y = at.flipY ? -p.y : p.y;
-            out.push_back({at.x + x * cs - y * sn, at.y - (x * sn + y * cs)});  // screen y grows downward
-        }
-        return out;
-    };
-    std::vector<Points> outers, inners;
+    std::vector<Points> out;
     for (const ShapePart& part : g.parts) {
-        outers.push_back(place(part.outer));
-        inners.push_back(place(part.inner));
+        Points pts;
+        pts.reserve((part.*which).size());
+        for (const Pt& p : part.*which) {
+            const float x = at.flipX ? -p.x : p.x, y = at.flipY ? -p.y : p.y;
+            pts.push_back({at.x + x * cs - y * sn, at.y - (x * sn + y * cs)});  // screen y grows downward
+        }
+        out.push_back(std::move(pts));
     }
+    return out;
+}
+
+void Painter::rasterise(SDL_Renderer* target, const ShapeGeometry& g, const Placement& at) {
+    const std::vector<Points> outers = placed(&ShapePart::outer, g, at);
+    const std::vector<Points> inners = placed(&ShapePart::inner, g, at);
     constexpr float kSoft = 1.0f;
     if (g.outlineWidth > 0) {
         const SDL_Color rim = toSdl(g.outline);
@@ -145,7 +148,72 @@ void Painter::Draw(const ShapeGeometry& g, const Placement& at) {
         }
         fade(outers[i], offset(outers[i], kSoft), c);
     }
-    flush();
+    flush(target);
+}
+
+// The same shape at the same turn looks the same wherever it is, so its pixels are kept.
+std::uint64_t Painter::keyOf(const ShapeGeometry& g, const Placement& at) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* data, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (const ShapePart& p : g.parts) {
+        mix(p.outer.data(), p.outer.size() * sizeof(Pt));
+        mix(p.inner.data(), p.inner.size() * sizeof(Pt));
+        mix(&p.color, sizeof p.color);
+        const std::size_t n = p.outer.size();
+        mix(&n, sizeof n);
+    }
+    for (const bool o : g.outlined) mix(&o, 1);
+    mix(&g.outline, sizeof g.outline);
+    mix(&g.outlineWidth, sizeof g.outlineWidth);
+    const float degrees = std::round(at.degrees * 2) / 2;
+    mix(&degrees, sizeof degrees);
+    mix(&at.flipX, 1);
+    mix(&at.flipY, 1);
+    return h;
+}
+
+void Painter::Draw(const ShapeGeometry& g, const Placement& at) {
+    if (g.parts.empty()) return;
+    const std::uint64_t key = keyOf(g, at);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        // Bounds of the turned shape, with room for the rim and the soft edge.
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Points& pts : placed(&ShapePart::outer, g, {0, 0, at.degrees, at.flipX, at.flipY}))
+            for (const SDL_FPoint& p : pts) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        const float margin = g.outlineWidth * 2 + 3;
+        const int w = static_cast<int>(std::ceil(x1 - x0 + 2 * margin)), h = static_cast<int>(std::ceil(y1 - y0 + 2 * margin));
+        if (w <= 0 || h <= 0) return;
+        if (static_cast<long long>(w) * h > 4096LL * 4096LL) {  // too big to keep: draw it straight
+            rasterise(renderer_, g, at);
+            return;
+        }
+        const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) return;
+        SDL_FillRect(surface.get(), nullptr, 0);
+        const RendererPtr soft(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!soft) return;
+        SDL_SetRenderDrawBlendMode(soft.get(), SDL_BLENDMODE_BLEND);
+        const float ox = margin - x0, oy = margin - y0;
+        rasterise(soft.get(), g, {ox, oy, at.degrees, at.flipX, at.flipY});
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        it = cache_.emplace(key, Cached{std::move(texture), w, h, ox, oy, 0}).first;
+    }
+    Cached& c = it->second;
+    c.usedInFrame = frame_;
+    const SDL_FRect dst{std::round(at.x - c.originX), std::round(at.y - c.originY), static_cast<float>(c.w),
+                        static_cast<float>(c.h)};
+    SDL_RenderCopyF(renderer_, c.texture.get(), nullptr, &dst);
+}
+
+void Painter::EndFrame() {
+    ++frame_;
+    std::erase_if(cache_, [&](const auto& kv) { return kv.second.usedInFrame + 120 < frame_; });
 }
 
 }  // namespace engine::sdl

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
-#include <SDL.h>
-
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
 
 namespace engine::sdl {
@@ -14,22 +15,37 @@ struct Placement {
     bool flipX = false, flipY = false;
 };
 
-// Fills shapes with soft one-pixel edges, through the renderer's triangle drawing.
+// Fills shapes with soft one-pixel edges. Each shape is drawn once into a texture of its own
+// and then copied wherever it appears, which keeps a frame cheap even without a GPU.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
     void Clear(const Color& c) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
+    // Lets go of shapes not drawn for a while.
+    void EndFrame();
 
 private:
     using Points = std::vector<SDL_FPoint>;
+    struct Cached {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        float originX = 0, originY = 0;  // where the shape's centre lies in the texture
+        std::uint64_t usedInFrame = 0;
+    };
+    static std::uint64_t keyOf(const ShapeGeometry& g, const Placement& at);
+    static std::vector<Points> placed(const std::vector<Pt> ShapePart::*which, const ShapeGeometry& g,
+                                      const Placement& at);
+    void rasterise(SDL_Renderer* target, const ShapeGeometry& g, const Placement& at);
     void convex(const Points& pts, const SDL_Color& c);
     void band(const Points& outer, const Points& inner, const SDL_Color& c);
     void fade(const Points& edge, const Points& out, const SDL_Color& c);
     void strip(const Points& a, const SDL_Color& ca, const Points& b, const SDL_Color& cb);
-    void flush();
+    void flush(SDL_Renderer* target);
 
     SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, Cached> cache_;
+    std::uint64_t frame_ = 1;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -78,8 +78,9 @@ void drawItem(const Item& it, DrawContext& ctx) {
     const Vec3 pos = o.transform.position();
     const Vec3 scale = o.transform.lossyScale();
     const Vec3 at = ctx.camera.WorldToScreenPoint(pos);
-    const float w = std::abs(scale.x) * ctx.pixelsPerUnit, h = std::abs(scale.y) * ctx.pixelsPerUnit;
-    if (w < 0.5f || h < 0.5f || it.tint.a <= 0) return;
+    // whole pixels, so a shape that shrinks slowly is redrawn once per pixel, not every frame
+    const float w = std::round(std::abs(scale.x) * ctx.pixelsPerUnit), h = std::round(std::abs(scale.y) * ctx.pixelsPerUnit);
+    if (w < 1 || h < 1 || it.tint.a <= 0) return;
     const Pose pose = poseOf(o);
     Placement place{at.x, at.y, pose.degrees, (scale.x < 0) != pose.mirrorX, (scale.y < 0) != pose.mirrorY};
 
@@ -108,7 +109,7 @@ void drawParticles(const ParticleSystem& ps, const World& world, DrawContext& ct
         const float pulse = 0.5f + 0.5f * std::sin(t * 9 + static_cast<float>(i));
         Color c = base;
         c.a *= 0.5f + 0.5f * pulse;
-        const float s = r * (0.12f + 0.08f * pulse);
+        const float s = std::round(r * (0.12f + 0.08f * pulse));
         ctx.painter.Draw(BuildShape({ShapeKind::Ellipse, c, c, false, {}}, Color::white(), s, s),
                          {at.x + std::cos(a) * r * 0.8f, at.y + std::sin(a) * r * 0.8f});
     }
