@@ -172,9 +172,14 @@ void PrefsFile::Load(PreferenceStore& store) {
                 "; loaded the backup " + backupPath_.string();
     } else if (backup == Read::Damaged) {
         line += (line.empty() ? "Save file " + path_.string() + " is missing" : std::string()) + "; the backup " +
-                backupPath_.string() + " is damaged too (" + backupFault + ")";
+                backupPath_.string() + " is damaged (" + backupFault + ")";
         const fs::path aside = setAside(backupPath_);
-        line += aside.empty() ? "; it could not be set aside" : "; set aside as " + aside.string();
+        if (aside.empty()) {
+            canSave_ = false;  // the next save would turn it over
+            line += "; it could not be set aside, so nothing will be saved this run";
+        } else {
+            line += "; set aside as " + aside.string();
+        }
         line += "; starting from defaults";
     } else if (!line.empty()) {
         line += "; no backup; starting from defaults";
