@@ -29,3 +29,14 @@ void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void AudioSource::SetMute(bool on) {
+    if (mute == on) return;
+    mute = on;
+    SoundCue cue{clip, volume, loop, false, this, true, on};
+    world().soundCues.push_back(std::move(cue));
+}
+
+}  // namespace engine

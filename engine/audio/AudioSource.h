@@ -13,6 +13,8 @@ struct SoundCue {
     bool loop = false;
     bool stop = false;  // stop whatever this source plays
     const void* source = nullptr;
+    bool muteChange = false;  // the source was muted or unmuted: `muted` says which
+    bool muted = false;
 };
 
 // Plays named clips. Every play is recorded, so tests can read what sounded.
@@ -27,6 +29,8 @@ public:
     void Play();
     void Stop();
     void PlayOneShot(const std::string& oneShot, float volumeScale = 1);
+    // Muting silences without stopping: a looping clip goes on and is heard again on unmute.
+    void SetMute(bool on);
     bool isPlaying() const { return playing_; }
     const std::vector<std::string>& played() const { return played_; }
 

@@ -61,6 +61,7 @@ void TheGameController::Awake() {
     sizeCamera();
 
     sCount = 0;
+    tempercheck = false;  // a pan pulse cut short in an earlier scene must not block this one
     canCreateNewCustomer = false;
     currentCustomers.clear();
 

@@ -73,6 +73,15 @@ public:
     void CarAnimations();
     void LoliPop();
 
+    // --- tap feedback: pulses and a flash, started by the tapped station on its own component
+    bool tempCheck = false;               // a product pulse runs
+    bool tempcheck = false;               // an ingredient pulse runs
+    static inline bool tempercheck = false;  // a pan pulse runs
+    engine::Routine animateProduct(engine::ObjRef target);
+    engine::Routine animateIngredient(engine::ObjRef target);
+    engine::Routine animatePan(engine::ObjRef target);
+    engine::Routine animateIngredientColor(engine::ObjRef target);
+
     // --- restaurant fit-out, by scene
     void unlockedProducts();
     void UpgradeLeveloftheBurgerGame();

@@ -71,7 +71,13 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
 
     engine::GameObject& sound = w.CreateObject("GameSound");
     sound.tag = "GameSound";
-    sound.AddComponent<engine::AudioSource>();
+    sound.AddComponent<engine::AudioSource>();  // effects
+    auto& levelMusic = sound.AddComponent<engine::AudioSource>();
+    levelMusic.clip = w.activeSceneName() + "Music";
+    levelMusic.loop = levelMusic.playOnAwake = true;
+    auto& boostMusic = sound.AddComponent<engine::AudioSource>();
+    boostMusic.clip = "StereoBoostMusic";
+    boostMusic.loop = true;
     sound.AddComponent<GameSoundController>();
 
     engine::GameObject& gcObj = w.CreateObject("GameController");
