@@ -60,6 +60,12 @@ bool Session::FeedScript(double runTime, std::string& error) {
     return true;
 }
 
+void Session::SaveEveryFrame() {
+    world_.saver = [this](const engine::PreferenceStore& prefs) {
+        if (file_ && file_->canSave()) file_->Save(prefs);
+    };
+}
+
 void Session::Save() {
     if (file_ && file_->canSave()) file_->Save(world_.prefs);
 }

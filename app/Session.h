@@ -22,6 +22,9 @@ public:
     bool scriptDone() const { return nextAction_ >= actions_.size(); }
 
     void Save();
+    // Writes the save at the end of every frame that changed a stored value, so a crash or a
+    // killed window loses nothing. The headless run instead saves once, after a good run.
+    void SaveEveryFrame();
     engine::World& world() { return world_; }
 
 private:

@@ -41,6 +41,7 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());
         return 2;
     }
+    session.SaveEveryFrame();
     engine::sdl::DesktopSettings settings;
     auto desktop = engine::sdl::Desktop::Open(settings, error);
     if (!desktop) {
