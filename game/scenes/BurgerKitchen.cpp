@@ -64,7 +64,7 @@ void BuildBurgerKitchen(engine::World& w, TheGameController& gc, const ProductLi
         if (b.field) *b.field = o.ref();
         x += 1.4f;
     }
-    KitchenObject(w, "TrashBin", "Untagged", "trash", {7.3f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);
+    KitchenObject(w, "TrashBin", "Untagged", "trash", {4.6f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);
 }
 
 }  // namespace game

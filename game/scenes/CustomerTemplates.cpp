@@ -65,9 +65,10 @@ engine::GameObject& MakeCustomerTemplate(engine::World& w, const std::string& na
     const engine::Color white{1, 1, 1, 1};
 
     // First child: the order bubble, with the anchor of the order icons. Tall enough for
-    // three icons stacked one above the other.
+    // three icons stacked one above the other; beside the head, so it stays clear of the
+    // level interface along the top of the screen.
     engine::GameObject& bubble =
-        mesh(w, root, "CustomerFrame", "bubble", {0, 2.5f, 0}, {1.2f, 2.3f, 1}, white, layerNumber + 20);
+        mesh(w, root, "CustomerFrame", "bubble", {-1.2f, 1.75f, 0}, {1.2f, 2.3f, 1}, white, layerNumber + 20);
     engine::GameObject& anchor = w.CreateTemplate("FramePosition", &bubble);
     anchor.transform.localPosition = {0, 0.03f, 0};
 
@@ -106,7 +107,7 @@ engine::GameObject& MakeCustomerTemplate(engine::World& w, const std::string& na
         mesh(w, root, "WaitingBar", "bar", {1.15f, 0.3f, 0}, {0.16f, 1.0f, 1}, {0.32941177f, 0.8f, 0.06666667f, 1},
              layerNumber + 5);
     engine::GameObject& like =
-        part(w, root, "LikeThumb", "like_thumb", {-1.0f, 1.5f, 0}, {0.45f, 0.45f, 1}, {0.2f, 0.5f, 1.0f, 1},
+        part(w, root, "LikeThumb", "like_thumb", {1.15f, 1.3f, 0}, {0.45f, 0.45f, 1}, {0.2f, 0.5f, 1.0f, 1},
              layerNumber + 6);
 
     addBodyAnimator(root);

@@ -69,7 +69,7 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
     KitchenObject(w, "Ingredient_Wafer", "Ingredient_Wafer", "wafer_box", {3.3f, -4.1f, 0}, {1.2f, 1.0f, 1}, true,
                   &station);
 
-    KitchenObject(w, "TrashBin", "Untagged", "trash", {7.3f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);
+    KitchenObject(w, "TrashBin", "Untagged", "trash", {5.4f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);
 }
 
 }  // namespace game
