@@ -4,48 +4,284 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/PrefKeys.h"
+#include "game/common/TheBoostActivator.h"
 #include "game/common/TheLevelManager.h"
+#include "game/level_play/GameSoundController.h"
+#include "game/level_play/GoalText.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
 
-void TheMainUISystem::References(engine::RefVisitor& v) { v(gameController); }
+namespace {
+
+void show(const engine::ObjRef& o, bool on) {
+    if (engine::GameObject* g = o.get()) g->SetActive(on);
+}
+
+// Shows entry `index` of a badge group and hides the others; an index outside the group
+// leaves them all as the scene has them.
+template <std::size_t N>
+void showOnly(const std::array<engine::ObjRef, N>& group, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return;
+    for (std::size_t i = 0; i < N; ++i) show(group[i], static_cast<int>(i) == index);
+}
+
+void setText(const engine::CompRef<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+void TheMainUISystem::References(engine::RefVisitor& v) {
+    v(pausePanel), v(gameoverLostPanel), v(gameoverWonPanel);
+    for (auto* group : {&gameoverBoostChancePanel, &levelCondition, &GOL_TickCross})
+        for (auto& r : *group) v(r);
+    for (auto* group : {&mainGoals, &GOL_subGoals, &GOL_GoalIcon})
+        for (auto& r : *group) v(r);
+    for (auto& r : subGoals) v(r);
+    v(progressSlider), v(GOL_progressSlider);
+    v(processBars), v(drinkProcessBars);
+    for (auto* t : {&currentGoals_Txt, &targetGoals_Txt, &targetCustomers_Txt, &timer_Txt, &GOL_totalCoinsEarned,
+                    &GOL_targetGoalScore, &GOL_currentGoalScore, &GOW_totalCoinsEarned, &level_Txt, &lolipop_Txt})
+        v(*t);
+    v(gameController), v(soundController), v(pausePanelAnim);
+    v(discoBall), v(tableLights), v(stereoMusic);
+}
+
+TheGameController* TheMainUISystem::game() const {
+    return gameController ? gameController->GetComponent<TheGameController>() : nullptr;
+}
+
+GameSoundController* TheMainUISystem::sound() const {
+    return soundController ? soundController->GetComponent<GameSoundController>() : nullptr;
+}
+
+// --- life cycle
 
 void TheMainUISystem::Awake() {
-    isPause = false;
-    tempTargetCustomers = TheLevelManager::_targetCustomers;
-    engine::GameObject* gc = world().FindWithTag("GameController");
+    engine::World& w = world();
+    engine::GameObject* gc = w.FindWithTag("GameController");
     gameController = gc ? gc->ref() : engine::ObjRef{};
+    engine::GameObject* snd = w.FindWithTag("GameSound");
+    soundController = snd ? snd->ref() : engine::ObjRef{};
+    if (engine::GameObject* panel = pausePanel.get()) pausePanelAnim = panel->GetComponentRef<engine::Animator>();
+    Init();
+}
+
+void TheMainUISystem::LevelTargetInit() {
+    _levelCondition_ID = TheLevelManager::_levelCondition_ID;
+    _subGoals_ID = TheLevelManager::_subGoals_ID;
+    _mainGoals_ID = TheLevelManager::_mainGoals_ID;
+    _CountdownTime = TheLevelManager::_CountdownTime;
+    _targetCustomers = TheLevelManager::_targetCustomers;
+    targetCoins = TheLevelManager::targetCoins;
+    targetLikes = TheLevelManager::targetLikes;
+    targetDishes = TheLevelManager::targetDishes;
+
+    engine::PreferenceStore& prefs = world().prefs;
+    setText(lolipop_Txt, std::to_string(pref::Read(prefs, pref::kTotalLolipop)));
+
+    // The boosts ticked on the map are paid for here, once per level start.
+    if (TheBoostActivator::isRapidActive) {
+        Log("RapidBoost");
+        pref::Write(prefs, pref::kTotalRapidCook, pref::Read(prefs, pref::kTotalRapidCook) - 1);
+    }
+    if (TheBoostActivator::isStereoActive) {
+        Log("Stero");
+        show(stereoMusic, true);
+        pref::Write(prefs, pref::kTotalStereo, pref::Read(prefs, pref::kTotalStereo) - 1);
+    }
+    if (TheBoostActivator::isRockLightActive) {
+        Log("RocknLight");
+        show(discoBall, true);
+        show(tableLights, true);
+        pref::Write(prefs, pref::kTotalRockLight, pref::Read(prefs, pref::kTotalRockLight) - 1);
+    }
+}
+
+void TheMainUISystem::Init() {
+    LevelTargetInit();
+    tempTargetCustomers = _targetCustomers;
+    currentScore = 0;
+
+    if (_levelCondition_ID == 1 || _levelCondition_ID == 2) showOnly(levelCondition, _levelCondition_ID - 1);
+
+    if (_mainGoals_ID >= 1 && _mainGoals_ID <= 3) {
+        showOnly(mainGoals, _mainGoals_ID - 1);
+        const float target = _mainGoals_ID == 1 ? targetCoins : _mainGoals_ID == 2 ? targetLikes : targetDishes;
+        if (progressSlider) progressSlider->SetMaxValue(target);
+        if (GOL_progressSlider) GOL_progressSlider->SetMaxValue(target);
+        setText(targetGoals_Txt, GoalText(target));
+    }
+
+    showOnly(subGoals, _subGoals_ID);
+}
+
+void TheMainUISystem::Start() {
+    world().time.timeScale = 1;
+    isPause = false;
+    if (_levelCondition_ID == 2) setText(targetCustomers_Txt, std::to_string(_targetCustomers));
+    if (_levelCondition_ID == 1) CountDownTimer();
+    totalCurrentScore = pref::Read(world().prefs, pref::kTotalCoins);
+    showProcessBars(true);
 }
 
 void TheMainUISystem::Update() {
-    // A customer-count level stops spawning once its target has been spawned.
-    if (TheLevelManager::_levelCondition_ID != 2 || customersCount < TheLevelManager::_targetCustomers) return;
-    if (gameController)
-        if (auto* gc = gameController->GetComponent<TheGameController>()) gc->canCreateNewCustomer = false;
+    if (_levelCondition_ID == 1) CountDownTimer();
+    // Tested every frame, so it also undoes the spawn pause switching spawning back on.
+    if (CustomerTargetSpawned())
+        if (TheGameController* gc = game()) gc->canCreateNewCustomer = false;
+    // The bar rises at 7 a second until it has just passed the score; it never falls.
+    if (prevCurrentScore <= currentScore) {
+        prevCurrentScore += 7 * world().time.deltaTime;
+        if (progressSlider) progressSlider->SetValue(prevCurrentScore);
+    }
 }
 
-bool TheMainUISystem::Call(std::string_view method, const engine::Arg&) {
-    if (method == "CountCustomers") return CountCustomers(), true;
-    if (method == "TargetCustomerUI") return TargetCustomerUI(), true;
-    return false;
+void TheMainUISystem::OnDisable() {
+    // A chosen boost lasts for one level scene: a retry starts without it.
+    TheBoostActivator::isRapidActive = false;
+    TheBoostActivator::isRockLightActive = false;
+    TheBoostActivator::isStereoActive = false;
+}
+
+// --- countdown and counters
+
+void TheMainUISystem::CountDownTimer() {
+    _CountdownTime -= world().time.deltaTime;
+    setText(timer_Txt, TimerText(_CountdownTime));
+    // Both ends stop time, so this calls the same end again every frame its panel is up;
+    // the ends guard their one-time effects.
+    if (_levelCondition_ID == 1 && _CountdownTime < 0) {
+        if (targetMeet)
+            GameOverWon();
+        else
+            GameoverBoostChance();
+    }
+}
+
+bool TheMainUISystem::CustomerTargetSpawned() const {
+    return _levelCondition_ID == 2 && customersCount >= _targetCustomers;
 }
 
 void TheMainUISystem::CountCustomers() { customersCount += 1; }
-void TheMainUISystem::TargetCustomerUI() { tempTargetCustomers -= 1; }
 
-// The level ends arrive with the goals and level-end panels.
-void TheMainUISystem::CustomerLose() {}
-void TheMainUISystem::GameOverWon() {}
-void TheMainUISystem::GameoverBoostChance() {}
+void TheMainUISystem::TargetCustomerUI() {
+    tempTargetCustomers -= 1;
+    setText(targetCustomers_Txt, std::to_string(tempTargetCustomers));
+}
+
+void TheMainUISystem::MainGoalUI() {
+    switch (_mainGoals_ID) {
+        case 3: setText(currentGoals_Txt, GoalText(currentDishes)); break;
+        case 2: setText(currentGoals_Txt, GoalText(currentLikes)); break;
+        case 1:
+            if (currentCoins >= targetCoins) targetMeet = true;
+            setText(currentGoals_Txt, GoalText(currentCoins));
+            break;
+        default: break;
+    }
+}
+
+void TheMainUISystem::CoinCounter(int coin, bool isGoal) {
+    if (isGoal) {
+        currentCoins += static_cast<float>(coin);
+        currentScore = currentCoins;
+    } else {
+        currentCoins += static_cast<float>(2 * coin);
+    }
+}
+
+void TheMainUISystem::LikesCount(bool value) {
+    if (value) {
+        currentLikes += 1;
+        currentScore = currentLikes;
+    }
+    if (currentLikes >= targetLikes) targetMeet = true;
+}
+
+void TheMainUISystem::DishesCount(int value) {
+    currentDishes += static_cast<float>(value);
+    currentScore = currentDishes;
+    if (currentDishes >= targetDishes) targetMeet = true;
+}
+
+void TheMainUISystem::CreditDish(int value, int tip) {
+    const int v = value + tip;
+    switch (_mainGoals_ID) {
+        case 1: CoinCounter(v, true); break;
+        case 2: CoinCounter(v, false); break;
+        case 3:
+            CoinCounter(v, false);
+            DishesCount(1);
+            break;
+        default: break;
+    }
+    MainGoalUI();
+}
+
+// --- calls by name
+
+bool TheMainUISystem::Call(std::string_view method, const engine::Arg& arg) {
+    const int* number = std::get_if<int>(&arg);
+    if (method == "CreditDish" && number) return CreditDish(*number), true;
+    if (method == "LikesCount") return LikesCount(number && *number != 0), true;
+    if (method == "DishesCount" && number) return DishesCount(*number), true;
+    struct Entry {
+        std::string_view name;
+        void (TheMainUISystem::*fn)();
+    };
+    static constexpr Entry kMethods[] = {
+        {"CountCustomers", &TheMainUISystem::CountCustomers},
+        {"TargetCustomerUI", &TheMainUISystem::TargetCustomerUI},
+        {"MainGoalUI", &TheMainUISystem::MainGoalUI},
+        {"CountDownTimer", &TheMainUISystem::CountDownTimer},
+        {"GameOverWon", &TheMainUISystem::GameOverWon},
+        {"GameoverBoostChance", &TheMainUISystem::GameoverBoostChance},
+        {"GameOverLost", &TheMainUISystem::GameOverLost},
+        {"GoalIcons", &TheMainUISystem::GoalIcons},
+        {"TrashLose", &TheMainUISystem::TrashLose},
+        {"CustomerLose", &TheMainUISystem::CustomerLose},
+        {"FireLose", &TheMainUISystem::FireLose},
+        {"BoostOK", &TheMainUISystem::BoostOK},
+        {"BoostCancel", &TheMainUISystem::BoostCancel},
+        {"PauseButton", &TheMainUISystem::PauseButton},
+        {"ResumeButton", &TheMainUISystem::ResumeButton},
+        {"PausePanel_Event", &TheMainUISystem::PausePanel_Event},
+        {"ReplyButton", &TheMainUISystem::ReplyButton},
+        {"ReplyDonutButton", &TheMainUISystem::ReplyDonutButton},
+        {"ReplyPizzaButton", &TheMainUISystem::ReplyPizzaButton},
+        {"MapButton", &TheMainUISystem::MapButton},
+    };
+    for (const Entry& e : kMethods)
+        if (e.name == method) return (this->*e.fn)(), true;
+    return false;
+}
 
 void TheMainUISystem::Report(nlohmann::json& out) const {
     out["currentCoins"] = currentCoins;
     out["currentLikes"] = currentLikes;
     out["currentDishes"] = currentDishes;
+    out["currentScore"] = currentScore;
     out["customersCount"] = customersCount;
     out["tempTargetCustomers"] = tempTargetCustomers;
     out["targetMeet"] = targetMeet;
+    if (_levelCondition_ID == 1) out["countdown"] = _CountdownTime;
+    out["isPause"] = isPause;
+    out["offerUp"] = tempChance;
+    out["levelOver"] = levelOver_ ? (won_ ? "won" : "lost") : "";
+    auto shown = nlohmann::json::array();
+    const std::pair<const char*, const engine::ObjRef*> panels[] = {
+        {"pause", &pausePanel},
+        {"won", &gameoverWonPanel},
+        {"lost", &gameoverLostPanel},
+        {"moreCustomersOffer", &gameoverBoostChancePanel[0]},
+        {"moreTimeOffer", &gameoverBoostChancePanel[1]},
+    };
+    for (const auto& [name, ref] : panels)
+        if (const engine::GameObject* p = ref->get(); p && p->activeInHierarchy()) shown.push_back(name);
+    out["panelsShown"] = shown;
 }
 
 }  // namespace game

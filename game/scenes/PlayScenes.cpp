@@ -14,6 +14,7 @@
 #include "game/level_play/TheMainUISystem.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/scenes/CustomerTemplates.h"
+#include "game/scenes/LevelInterface.h"
 #include "game/scenes/Kitchens.h"
 #include "game/scenes/OrderCatalogueData.h"
 #include "game/scenes/ProductTemplates.h"
@@ -141,6 +142,7 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
     engine::GameObject& icon = w.CreateObject("LolipopIcon", &loli);
     engine::GameObject& count = w.CreateObject("LolipopCount", &icon);
     count.AddComponent<engine::Text>().text = "0";
+    BuildLevelInterface(w);
 }
 
 }  // namespace

@@ -1,0 +1,282 @@
+// The level's ends (won, lost, the continue for gems, broken rules), the pause, the retry
+// and the way back to the map.
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/common/PrefKeys.h"
+#include "game/common/TheLevelManager.h"
+#include "game/level_play/GameSoundController.h"
+#include "game/level_play/GoalText.h"
+#include "game/level_play/TheGameController.h"
+#include "game/level_play/TheMainUISystem.h"
+#include "game/progression/AdsManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kContinueGems = 3;
+
+void show(const engine::ObjRef& o, bool on) {
+    if (engine::GameObject* g = o.get()) g->SetActive(on);
+}
+
+void setText(const engine::CompRef<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+// What winning stores, and where the map is, per restaurant.
+struct Restaurant {
+    std::string_view playScene;
+    pref::IntKey unlockKey;
+    int lastLevel;
+    pref::StringKey doneKey;
+    std::string_view mapScene;
+};
+
+constexpr Restaurant kRestaurants[] = {
+    {"BurgerGame", pref::kUnlockLevel, 30, pref::kBurgerStage, "Level"},
+    {"DonutGame", pref::kUnlockDonutLevel, 60, pref::kDonutStage, "LevelDonut"},
+    {"PizzaGame", pref::kUnlockPizzaLevel, 60, pref::kPizzaStage, "PizzaLevel"},
+};
+
+const Restaurant* restaurantOf(std::string_view scene) {
+    for (const Restaurant& r : kRestaurants)
+        if (r.playScene == scene) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+// --- shared steps
+
+void TheMainUISystem::showProcessBars(bool on) const {
+    show(processBars, on);
+    show(drinkProcessBars, on);
+}
+
+void TheMainUISystem::stopGame() {
+    showProcessBars(false);
+    if (GameSoundController* s = sound()) s->PauseMusic();
+    world().time.timeScale = 0;
+    isPause = true;
+}
+
+void TheMainUISystem::bankCoins(bool& once) {
+    if (once) return;
+    totalCurrentScore += currentCoins;
+    pref::Write(world().prefs, pref::kTotalCoins, totalCurrentScore);
+    once = true;
+}
+
+void TheMainUISystem::showAd() const {
+    if (AdsManager* ads = world().FindObjectOfType<AdsManager>()) ads->ShowVideoOrNetworkAd();
+}
+
+void TheMainUISystem::tutorialOff() const {
+    // Hides a tutorial panel that is showing; quiet when the controller has none.
+    if (TheGameController* gc = game()) gc->Call("GameTutOff", {});
+}
+
+void TheMainUISystem::storeUnlock() {
+    const Restaurant* r = restaurantOf(world().activeSceneName());
+    if (!r) return;
+    engine::PreferenceStore& prefs = world().prefs;
+    const int level = TheLevelManager::currentLevel;
+    if (level < pref::Read(prefs, r->unlockKey)) return;  // an older level replayed
+    // Winning the last level marks the restaurant done; the unlock never passes the last level.
+    if (pref::Read(prefs, r->unlockKey) >= r->lastLevel || level >= r->lastLevel) {
+        pref::Write(prefs, r->unlockKey, r->lastLevel);
+        pref::Write(prefs, r->doneKey, pref::kDone);
+    } else {
+        pref::Write(prefs, r->unlockKey, level + 1);
+    }
+}
+
+// --- the ends
+
+void TheMainUISystem::GameOverWon() {
+    if (levelOver_ && !won_) return;  // already lost: the result stands
+    levelOver_ = won_ = true;
+    if (!tempbool1) {
+        if (GameSoundController* s = sound()) s->LevelSuccessSound();
+        tempbool1 = true;
+    }
+    storeUnlock();
+    stopGame();
+    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
+    show(gameoverWonPanel, true);
+    setText(GOW_totalCoinsEarned, GoalText(currentCoins));
+    bankCoins(tempbool);
+    tutorialOff();
+}
+
+void TheMainUISystem::GameoverBoostChance() {
+    if (levelOver_ || tempChance) return;
+    stopGame();
+    tempChance = true;
+    int shown = -1;
+    if (_levelCondition_ID == 2) shown = 0;
+    if (_levelCondition_ID == 1) shown = 1;
+    if (shown < 0) return;
+    show(gameoverBoostChancePanel[static_cast<std::size_t>(shown)], true);
+    show(gameoverBoostChancePanel[static_cast<std::size_t>(1 - shown)], false);
+    // The offer's gem count: the fourth child of its first child.
+    if (engine::GameObject* offer = gameoverBoostChancePanel[static_cast<std::size_t>(shown)].get())
+        if (engine::GameObject* card = offer->transform.GetChild(0))
+            if (engine::GameObject* label = card->transform.GetChild(3))
+                if (auto* text = label->GetComponent<engine::Text>())
+                    text->text = std::to_string(pref::Read(world().prefs, pref::kTotalGems));
+}
+
+void TheMainUISystem::BoostOK() {
+    if (levelOver_ || !tempChance) return;  // nothing is offered: nothing to buy
+    engine::PreferenceStore& prefs = world().prefs;
+    if (pref::Read(prefs, pref::kTotalGems) < kContinueGems) return;
+    if (_levelCondition_ID == 2) {
+        _targetCustomers = 3;
+        tempTargetCustomers = 3;
+        if (TheGameController* gc = game()) gc->canCreateNewCustomer = true;
+        customersCount = 0;
+        setText(targetCustomers_Txt, "3");
+    } else if (_levelCondition_ID == 1) {
+        _CountdownTime = 30;
+    } else {
+        return;
+    }
+    pref::Write(prefs, pref::kTotalGems, pref::Read(prefs, pref::kTotalGems) - kContinueGems);
+    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
+    // The music stays muted for the rest of the level.
+    world().time.timeScale = 1;
+    isPause = false;
+    showProcessBars(true);
+    tempChance = false;
+}
+
+void TheMainUISystem::BoostCancel() {
+    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
+    // tempChance stays set, so the countdown cannot bring the offer back.
+    GameOverLost();
+}
+
+void TheMainUISystem::GameOverLost() {
+    if (levelOver_ && won_) return;  // already won: the result stands
+    levelOver_ = true;
+    won_ = false;
+    if (!tempBool1) {
+        if (GameSoundController* s = sound()) s->LevelFailSound();
+        tempBool1 = true;
+    }
+    stopGame();
+    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
+    show(gameoverLostPanel, true);
+    setText(GOL_currentGoalScore, GoalText(currentScore));
+    if (targetGoals_Txt) setText(GOL_targetGoalScore, targetGoals_Txt->text);
+    setText(GOL_totalCoinsEarned, GoalText(currentCoins));
+    bankCoins(tempBool);
+    if (GOL_progressSlider) GOL_progressSlider->SetValue(currentScore);
+    // A target label without a number counts as not reached.
+    const auto target = targetGoals_Txt ? ParseGoalText(targetGoals_Txt->text) : std::nullopt;
+    const bool reached = target && currentScore >= *target;
+    show(GOL_TickCross[0], reached);
+    show(GOL_TickCross[1], !reached);
+    MainGoalUI();
+    GoalIcons();
+    tutorialOff();
+}
+
+void TheMainUISystem::GoalIcons() {
+    if (_mainGoals_ID >= 1 && _mainGoals_ID <= 3) show(GOL_GoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
+}
+
+// The callers test the level's sub-goal; once the level is over a breach changes nothing.
+void TheMainUISystem::TrashLose() {
+    if (levelOver_) return;
+    show(GOL_subGoals[0], true);
+    GameOverLost();
+}
+
+void TheMainUISystem::CustomerLose() {
+    if (levelOver_) return;
+    show(GOL_subGoals[1], true);
+    GameOverLost();
+}
+
+void TheMainUISystem::FireLose() {
+    if (levelOver_) return;
+    show(GOL_subGoals[2], true);
+    GameOverLost();
+}
+
+// --- pause
+
+void TheMainUISystem::PauseButton() {
+    engine::World& w = world();
+    // Already stopped (paused, ended, an offer up, a tutorial step waiting): pausing now
+    // would let the resume restart a game that must stay stopped.
+    if (isPause || w.time.timeScale == 0) return;
+    if (w.activeSceneName() == "BurgerGame") {
+        const engine::PreferenceStore& prefs = w.prefs;
+        const bool tutorialMayRun = pref::Read(prefs, pref::kGameTutorial) != pref::kDone ||
+                                    pref::Read(prefs, pref::kGameTutorial_K) == pref::kActive ||
+                                    pref::Read(prefs, pref::kGameTutorial_C) == pref::kActive ||
+                                    pref::Read(prefs, pref::kGameTutorial_T) == pref::kActive;
+        if (tutorialMayRun) return;
+    }
+    w.time.timeScale = 0;
+    isPause = true;
+    showAd();
+    showProcessBars(false);
+    if (GameSoundController* s = sound()) {
+        s->PauseMusic();
+        s->PanelPopupOUTSound();
+    }
+    show(pausePanel, true);
+    setText(level_Txt, "Level No " + std::to_string(TheLevelManager::currentLevel));
+    tutorialOff();
+}
+
+void TheMainUISystem::ResumeButton() {
+    if (GameSoundController* s = sound()) {
+        s->UnPauseMusic();
+        s->PanelPopupINSound();
+    }
+    // The game stays frozen until the closing animation ends; without one, resume at once.
+    if (pausePanelAnim)
+        pausePanelAnim->Play("PausePanel_OUT");
+    else
+        PausePanel_Event();
+}
+
+void TheMainUISystem::PausePanel_Event() {
+    show(pausePanel, false);
+    if (levelOver_ || tempChance) return;  // an ended level stays stopped
+    world().time.timeScale = 1;
+    isPause = false;
+    showProcessBars(true);
+}
+
+// --- leaving
+
+void TheMainUISystem::retry(std::string_view scene) {
+    if (GameSoundController* s = sound()) s->ButtonClicked();
+    showAd();
+    engine::PreferenceStore& prefs = world().prefs;
+    pref::Write(prefs, pref::kAdsOccurrence, pref::Read(prefs, pref::kAdsOccurrence) + 1);
+    show(pausePanel, false);
+    show(gameoverLostPanel, false);
+    world().LoadScene(scene);
+}
+
+void TheMainUISystem::ReplyButton() { retry("BurgerGame"); }
+void TheMainUISystem::ReplyDonutButton() { retry("DonutGame"); }
+void TheMainUISystem::ReplyPizzaButton() { retry("PizzaGame"); }
+
+void TheMainUISystem::MapButton() {
+    showAd();
+    engine::PreferenceStore& prefs = world().prefs;
+    pref::Write(prefs, pref::kAdsOccurrence, pref::Read(prefs, pref::kAdsOccurrence) + 1);
+    if (const Restaurant* r = restaurantOf(world().activeSceneName())) world().LoadScene(r->mapScene);
+}
+
+}  // namespace game
