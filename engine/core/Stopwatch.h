@@ -10,8 +10,17 @@ namespace engine {
 class Stopwatch {
 public:
     explicit Stopwatch(bool realTime = true) : real_(realTime) {}
-    void Start() { begin_ = now(); running_ = true; }
-    void Stop() { elapsed_ += now() - begin_; running_ = false; }
+    // Start on a running watch and Stop on a stopped one change nothing.
+    void Start() {
+        if (running_) return;
+        begin_ = now();
+        running_ = true;
+    }
+    void Stop() {
+        if (!running_) return;
+        elapsed_ += now() - begin_;
+        running_ = false;
+    }
     std::int64_t ElapsedMilliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed()).count();
     }

@@ -13,6 +13,18 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+// The per-frame order: slot, then creation.
+bool World::RunsBefore(const Component* a, const Component* b) {
+    return a->updateSlot != b->updateSlot ? a->updateSlot < b->updateSlot : a->sequence_ < b->sequence_;
+}
+
+std::vector<Component*> World::ComponentsOf(const GameObject& o) {
+    std::vector<Component*> out;
+    out.reserve(o.components_.size());
+    for (const auto& c : o.components_) out.push_back(c.get());
+    return out;
+}
+
 World::World() = default;
 
 World::~World() {
@@ -132,13 +144,17 @@ void World::DestroyNow(GameObject& root) {
     const std::vector<ObjRef> children = root.transform.children_;
     for (const auto& c : children)
         if (GameObject* child = c.get()) DestroyNow(*child);
+    // A step may add a component: walk a copy of the list.
+    const std::vector<Component*> comps = ComponentsOf(root);
     if (root.activeInHierarchy())
-        for (auto& c : root.components_)
+        for (Component* c : comps)
             if (c->enabled && c->awoken_) c->OnDisable();
+    for (Component* c : comps)
+        if (c->awoken_) c->OnDestroy();
+    // Only now: OnDisable and OnDestroy may start routines and invokes, which end with the object.
     for (auto& c : root.components_) {
         StopRoutines(*c);
         CancelInvoke(*c);
-        if (c->awoken_) c->OnDestroy();
     }
     if (GameObject* p = root.transform.parent()) {
         auto& siblings = p->transform.children_;
@@ -160,9 +176,7 @@ void World::DestroyNow(GameObject& root) {
 void World::Register(Component& c) {
     if (c.owner_->template_) return;
     c.sequence_ = nextSequence_++;
-    const auto pos = std::upper_bound(order_.begin(), order_.end(), &c, [](const Component* a, const Component* b) {
-        return a->updateSlot != b->updateSlot ? a->updateSlot < b->updateSlot : a->sequence_ < b->sequence_;
-    });
+    const auto pos = std::upper_bound(order_.begin(), order_.end(), &c, RunsBefore);
     order_.insert(pos, &c);
 }
 
@@ -176,8 +190,10 @@ void World::AwakeComponent(Component& c) {
 
 void World::Activate(GameObject& root) {
     if (!root.activeInHierarchy()) return;
-    for (auto& c : root.components_) {
+    // An Awake may add a component (which then wakes by itself): walk a copy of the list.
+    for (Component* c : ComponentsOf(root)) {
         if (!root.activeInHierarchy()) return;  // an Awake may switch its own object off
+        if (building_ && !c->awoken_) continue;  // wakes with its scene, once that is built
         AwakeComponent(*c);
         if (c->enabled) c->OnEnable();
     }
@@ -191,10 +207,11 @@ void World::Deactivate(GameObject& root) {
     const std::vector<ObjRef> children = root.transform.children_;
     for (const auto& ch : children)
         if (GameObject* child = ch.get()) Deactivate(*child);
-    for (auto& c : root.components_) {
+    const std::vector<Component*> comps = ComponentsOf(root);
+    for (Component* c : comps)
         if (c->enabled && c->awoken_) c->OnDisable();
-        StopRoutines(*c);
-    }
+    // After every OnDisable: one may start a routine on another component of the object.
+    for (Component* c : comps) StopRoutines(*c);
 }
 
 // --- finders
@@ -285,7 +302,7 @@ void World::BuildScene(const SceneEntry& entry) {
     const std::vector<GameObject*> made(objects_.begin() + static_cast<std::ptrdiff_t>(first), objects_.end());
     for (GameObject* o : made) {
         if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components_) {
+        for (Component* c : ComponentsOf(*o)) {
             if (!o->activeInHierarchy()) break;
             if (c->awoken_) continue;
             AwakeComponent(*c);
@@ -330,6 +347,12 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     if (!h) return 0;
     if (h.done()) {
         h.destroy();
+        return 0;
+    }
+    if (!owner.gameObject().activeInHierarchy()) {
+        // Inactive objects get no callbacks; the first segment has run already.
+        h.destroy();
+        log.Write("Routine on '" + owner.gameObject().name + "' not started: the object is inactive");
         return 0;
     }
     ArmWait(h);
@@ -430,6 +453,9 @@ void World::Step(float frameSeconds) {
     time.time += time.deltaTime;
     time.unscaledTime += capped;
 
+    // updateSlot is a public field: one set after AddComponent takes its place here.
+    if (!std::is_sorted(order_.begin(), order_.end(), RunsBefore))
+        std::stable_sort(order_.begin(), order_.end(), RunsBefore);
     const std::vector<Component*> snapshot = order_;
     for (Component* c : snapshot)
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled() && !c->owner_->destroying_) {

@@ -150,6 +150,8 @@ private:
     };
 
     GameObject& NewObject(std::string name, GameObject* parent, bool isTemplate);
+    static bool RunsBefore(const Component* a, const Component* b);
+    static std::vector<Component*> ComponentsOf(const GameObject& o);
     GameObject& instantiate(const GameObject& original, GameObject* parent, const Vec3* position,
                             const Vec3* euler);
     GameObject& CloneTree(const GameObject& src, GameObject* parent,

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+// Float frame times sum a hair short of round numbers (see World.cpp).
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
 void AnimationPlayer::showRenderers(bool on) {
     if (!showsRenderer) return;
     if (auto* m = gameObject().GetComponent<MeshRenderer>()) m->SetEnabled(on);
@@ -104,15 +109,16 @@ void Animator::Update() {
     if (!st) return;
     const std::string stateName = st->name;
     const std::vector<AnimationEvent> events = st->events;  // a handler may change the states
-    const float upTo = st->length > 0 ? std::min(stateTime_, st->length) : stateTime_;
-    const float from = eventsUpTo_;
+    const double reached = stateTime_ + kTimeEpsilon;
+    const double upTo = st->length > 0 ? std::min(reached, static_cast<double>(st->length)) : reached;
+    const double from = eventsUpTo_;
     eventsUpTo_ = upTo;
     for (const auto& e : events)
         if (e.time > from && e.time <= upTo) {
             world().CallMethod(gameObject(), e.method, e.arg);
             if (current_ != stateName) return;
         }
-    if (st->length > 0 && stateTime_ >= st->length && !st->next.empty()) enter(st->next);
+    if (st->length > 0 && reached >= st->length && !st->next.empty()) enter(st->next);
 }
 
 void Animator::Report(nlohmann::json& out) const {

@@ -72,7 +72,7 @@ public:
     void Play(std::string_view state);
 
     const std::string& currentState() const { return current_; }
-    float stateTime() const { return stateTime_; }
+    float stateTime() const { return static_cast<float>(stateTime_); }
     // Every trigger set so far, in order (tests read it).
     const std::vector<std::string>& firedTriggers() const { return fired_; }
     bool WasFired(std::string_view trigger) const;
@@ -89,8 +89,10 @@ private:
     std::vector<std::string> pending_;
     std::vector<std::string> fired_;
     std::string current_;
-    float stateTime_ = 0;
-    float eventsUpTo_ = -1;
+    // Summed in double and compared with a small tolerance, as the world's waits are, so a
+    // state of 2 s at 30 frames per second lasts 60 frames, not 61.
+    double stateTime_ = 0;
+    double eventsUpTo_ = -1;
 };
 
 // A particle effect: tests and the window back end read whether and how often it plays.
