@@ -320,6 +320,14 @@ void TheCustomerController::FullWatingBar() {
     }
     currentcustomerWaitingTime = customerWaitDuration = tempWaitingTime;
     if (characterAnimation) characterAnimation->SetTrigger("HappyOne");
+    // A lollipop bought for a customer about to run out must make it servable again.
+    if (gameObject().tag == "Peoples" && !isCustomerGetProduct && leavingMood.empty() && !isLeaving)
+        gameObject().tag = "Customer";
+}
+
+void TheCustomerController::OnDestroy() {
+    // A reward icon still on its way would otherwise stay on screen for good.
+    if (isCorrect && coinImg) world().Destroy(coinImg.get());
 }
 
 void TheCustomerController::Report(nlohmann::json& out) const {

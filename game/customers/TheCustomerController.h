@@ -94,6 +94,7 @@ public:
 
     void Awake() override;  // creation step
     void Update() override;
+    void OnDestroy() override;
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
