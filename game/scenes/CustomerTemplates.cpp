@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
+#include "game/customers/DishIconController.h"
 #include "game/customers/TheCustomerController.h"
 
 namespace game {
@@ -58,6 +59,41 @@ void addBodyAnimator(engine::GameObject& o) {
     };
 }
 }  // namespace
+
+RewardTemplates MakeRewardTemplates(engine::World& w) {
+    RewardTemplates r;
+    // Under the coin and goal counters at the top left of the interface.
+    engine::GameObject& coinCounter = w.CreateObject("CoinScoreTarget");
+    coinCounter.transform.localPosition = {-5.6f, 4.8f, 0};
+    engine::GameObject& dishCounter = w.CreateObject("DishScoreTarget");
+    dishCounter.transform.localPosition = {-5.6f, 4.8f, 0};
+    r.coinCounter = coinCounter.ref();
+    r.dishCounter = dishCounter.ref();
+
+    auto icon = [&](const std::string& name, const std::string& sprite, engine::Color color) {
+        engine::GameObject& t = w.CreateTemplate(name);
+        t.transform.localScale = {0.5f, 0.5f, 1};
+        auto& s = t.AddComponent<engine::SpriteRenderer>();
+        s.sprite = sprite;
+        s.color = color;
+        s.sortingLayer = "UI";
+        s.sortingOrder = 500;
+        return &t;
+    };
+    r.coin = icon("CoinReward", "coin", {1.0f, 0.82f, 0.2f, 1})->ref();
+    r.like = icon("LikeReward", "like_thumb", {0.2f, 0.5f, 1.0f, 1})->ref();
+    engine::GameObject* dish = icon("DishReward", "dish_icon", {0.95f, 0.95f, 0.95f, 1});
+    dish->AddComponent<DishIconController>().destination = dishCounter.ref();
+    r.dish = dish->ref();
+    return r;
+}
+
+void GiveRewards(TheCustomerController& c, const RewardTemplates& r) {
+    c.coinImg = r.coin;
+    c.likeImg = r.like;
+    c.dishImg = r.dish;
+    c.coinScore = r.coinCounter;
+}
 
 engine::GameObject& MakeCustomerTemplate(engine::World& w, const std::string& name, const CustomerLook& look,
                                          int layerNumber) {

@@ -101,10 +101,12 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
         case Restaurant::Pizza: BuildPizzaKitchen(w, gc, products); break;
     }
 
+    const RewardTemplates rewards = MakeRewardTemplates(w);
     for (std::size_t i = 0; i < data.customerNames.size(); ++i) {
         engine::GameObject& t =
             MakeCustomerTemplate(w, data.customerNames[i], kLooks[i % kLooks.size()], 100);
         FillOrderCatalogue(*t.GetComponent<TheCustomerController>(), data.restaurant, products);
+        GiveRewards(*t.GetComponent<TheCustomerController>(), rewards);
         gc.customers.push_back(t.ref());
     }
 
