@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,5 +41,39 @@ TEST(WindowRun, ScreenshotOfTheLastFrameOrAClearFailure) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunWindow(o), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no such folder"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// The burger level in the window: seated customers stand out against the dining-room wall.
+TEST(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path dir = fs::temp_directory_path() / ("restaurant-burger-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Options o;
+    o.seconds = 12;
+    o.seed = 3;
+    o.scene = "BurgerGame";
+    o.saveDir = (dir / "save").string();
+    o.screenshot = (dir / "shot.png").string();
+    ASSERT_EQ(RunWindow(o), 0);
+    std::ifstream in(o.screenshot, std::ios::binary);
+    const pngtest::Image img = pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    ASSERT_EQ(img.error, "");
+
+    // Torso height of a seated customer, at each seat's x (camera size 5.5 on a 16:10 screen).
+    auto pixel = [&](float wx, float wy) {
+        const int px = static_cast<int>((wx / (5.5f * 1.6f) + 1) / 2 * static_cast<float>(img.width));
+        const int py = static_cast<int>((1 - wy / 5.5f) / 2 * static_cast<float>(img.height));
+        const std::size_t i = (static_cast<std::size_t>(py) * img.width + static_cast<std::size_t>(px)) * 4;
+        return std::array<int, 3>{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+    };
+    const std::array<int, 3> wall = pixel(-8.3f, 1.2f);
+    int standingOut = 0;
+    for (float seat : {-6.0f, -2.0f, 2.0f, 6.0f}) {
+        const auto p = pixel(seat, 1.2f);
+        if (std::abs(p[0] - wall[0]) + std::abs(p[1] - wall[1]) + std::abs(p[2] - wall[2]) > 90) ++standingOut;
+    }
+    EXPECT_GE(standingOut, 3);
     fs::remove_all(dir);
 }
