@@ -18,6 +18,8 @@ public:
     bool flipX = false;
     bool flipY = false;
     Material material;
+    // The image's own size in world units at scale 1, as an image's pixels per unit would give.
+    float imageSize = 1;
     void Report(nlohmann::json& out) const override;
 };
 

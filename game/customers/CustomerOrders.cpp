@@ -174,6 +174,7 @@ void TheCustomerController::spawnOrderIcon(const engine::GameObject& templ, int 
         if (auto* sprite = icon.GetComponent<engine::SpriteRenderer>()) {
             sprite->sortingLayer = "Table&Customer";
             sprite->sortingOrder = order;
+            sprite->imageSize = 1.7f;  // icon images are drawn large and scaled down into the bubble
         }
         if (scene == "PizzaGame")
             icon.transform.localScale = {0.3976083f, 0.3976082f, 1};

@@ -28,6 +28,7 @@ struct Item {
     const std::string* name;
     const Material* material;
     Color tint;
+    float imageSize = 1;  // the image's own size in world units at scale 1
 };
 
 // The engine keeps Euler angles per object; the turn on screen is the sum of the z angles up
@@ -79,7 +80,8 @@ void drawItem(const Item& it, DrawContext& ctx) {
     const Vec3 scale = o.transform.lossyScale();
     const Vec3 at = ctx.camera.WorldToScreenPoint(pos);
     // whole pixels, so a shape that shrinks slowly is redrawn once per pixel, not every frame
-    const float w = std::round(std::abs(scale.x) * ctx.pixelsPerUnit), h = std::round(std::abs(scale.y) * ctx.pixelsPerUnit);
+    const float unit = ctx.pixelsPerUnit * it.imageSize;
+    const float w = std::round(std::abs(scale.x) * unit), h = std::round(std::abs(scale.y) * unit);
     if (w < 1 || h < 1 || it.tint.a <= 0) return;
     const Pose pose = poseOf(o);
     Placement place{at.x, at.y, pose.degrees, (scale.x < 0) != pose.mirrorX, (scale.y < 0) != pose.mirrorY};
@@ -146,7 +148,8 @@ void DrawScene(const World& world, DrawContext& ctx) {
                 const Color tint = s->material.colors.contains("_Color")
                                        ? Tinted(s->color, s->material.GetColor("_Color"))
                                        : s->color;
-                items.push_back({LayerRank(s->sortingLayer), s->sortingOrder, z, seq, o, &s->sprite, &s->material, tint});
+                items.push_back(
+                    {LayerRank(s->sortingLayer), s->sortingOrder, z, seq, o, &s->sprite, &s->material, tint, s->imageSize});
             } else if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) {
                 items.push_back({LayerRank(m->sortingLayer), m->sortingOrder, z, seq, o, &m->mesh, &m->material,
                                  m->material.GetColor("_Color")});
