@@ -117,18 +117,18 @@ ProductLibrary BuildProductTemplates(engine::World& w, Restaurant restaurant) {
     auto& smokeFx = smoke.AddComponent<engine::ParticleSystem>();
     const engine::CompRef<engine::ParticleSystem> smokeRef(smoke.ref(), &smokeFx);
 
-    for (const ProductSpec& spec : ProductSpecs(restaurant)) {
-        engine::GameObject& o = w.CreateTemplate(spec.name);
+    for (const ProductSpec& row : ProductSpecs(restaurant)) {
+        engine::GameObject& o = w.CreateTemplate(row.name);
         o.tag = "Product";
         o.transform.localScale = {0.9f, 0.9f, 1};
         auto& p = o.AddComponent<TheProductController>();
-        p.productID = spec.productID;
-        p.needProcess = cooks(spec.productID);
-        if (p.needProcess || spec.productID >= 20) p.burnedSmoke = smokeRef;
-        const engine::Color tint = levelTint(spec.level);
+        p.productID = row.productID;
+        p.needProcess = cooks(row.productID);
+        if (p.needProcess || row.productID >= 20) p.burnedSmoke = smokeRef;
+        const engine::Color tint = levelTint(row.level);
 
         if (restaurant == Restaurant::Burger) {
-            for (const std::string& stage : burgerStages(spec.productID)) {
+            for (const std::string& stage : burgerStages(row.productID)) {
                 engine::Material m;
                 m.name = stage;
                 m.SetColor("_Color", tint);
@@ -139,15 +139,15 @@ ProductLibrary BuildProductTemplates(engine::World& w, Restaurant restaurant) {
             mesh.sortingOrder = 10;
             if (!p.productStages.empty()) mesh.material = p.productStages.front();
         } else {
-            p.donutProductStages = restaurant == Restaurant::Donut ? donutStages(spec.productID)
-                                                                   : pizzaStages(spec.productID);
+            p.donutProductStages = restaurant == Restaurant::Donut ? donutStages(row.productID)
+                                                                   : pizzaStages(row.productID);
             auto& sprite = o.AddComponent<engine::SpriteRenderer>();
             sprite.sortingOrder = 10;
             sprite.color = tint;
             if (!p.donutProductStages.empty()) sprite.sprite = p.donutProductStages.front();
         }
         o.AddComponent<engine::BoxCollider>();
-        lib.byName.emplace(spec.name, o.ref());
+        lib.byName.emplace(row.name, o.ref());
     }
     return lib;
 }
