@@ -6,43 +6,13 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/Options.h"
-#include "app/Session.h"
+#include "support/RunFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class HeadlessRun : public ::testing::Test {
-protected:
-    HeadlessRun() : dir_(fs::temp_directory_path() / ("restaurant-run-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~HeadlessRun() override { fs::remove_all(dir_); }
-
-    // Runs the game with these arguments (the save kept in this test's folder).
-    int run(std::vector<std::string> args) {
-        args.insert(args.begin(), "restaurant");
-        args.insert(args.end(), {"--save", (dir_ / "save").string()});
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        Options o;
-        std::string error;
-        if (!ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) return 2;
-        return RunHeadless(o);
-    }
-    nlohmann::json report(const std::string& name) {
-        std::ifstream in(dir_ / name);
-        return nlohmann::json::parse(in);
-    }
-    fs::path file(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / name) << text;
-        return dir_ / name;
-    }
-    fs::path dir_;
-};
+using HeadlessRun = RunFixture;
 
 TEST_F(HeadlessRun, SameSeedSameReport) {
     const std::string report1 = (dir_ / "a.json").string(), report2 = (dir_ / "b.json").string();
@@ -76,9 +46,9 @@ TEST_F(HeadlessRun, ReportShowsSeatedCustomersLosingPatience) {
 }
 
 TEST_F(HeadlessRun, PrefsAndScriptTapsReachTheGame) {
-    const fs::path script = file("s.txt", "# a comment\n\n2 tapxy 10 10\n3 back\n");
+    const std::string script = file("s.txt", "# a comment\n\n2 tapxy 10 10\n3 back\n");
     ASSERT_EQ(run({"--headless", "--seconds", "4", "--pref", "TotalLolipop=int:3", "--pref", "Name=string:a b",
-                   "--pref", "Volume=float:0.5", "--script", script.string(), "--report", (dir_ / "r.json").string()}),
+                   "--pref", "Volume=float:0.5", "--script", script, "--report", (dir_ / "r.json").string()}),
               0);
     std::map<std::string, nlohmann::json> prefs;
     const nlohmann::json r = report("r.json");
@@ -89,8 +59,8 @@ TEST_F(HeadlessRun, PrefsAndScriptTapsReachTheGame) {
 }
 
 TEST_F(HeadlessRun, BadInputExitsWithTwoAndLeavesTheSaveAlone) {
-    const std::string badLine = file("bad.txt", "1 tap\n").string();
-    const std::string missing = file("missing.txt", "0.5 tap NoSuchThing\n").string();
+    const std::string badLine = file("bad.txt", "1 tap\n");
+    const std::string missing = file("missing.txt", "0.5 tap NoSuchThing\n");
     const std::vector<std::vector<std::string>> cases = {
         {"--headless", "--seconds", "1", "--scene", "Kitchen"},
         {"--headless", "--seconds", "1", "--scene", "BurgerGame", "--level", "31"},

@@ -15,15 +15,6 @@ using game::TheMainUISystem;
 class LevelEnd : public SceneFixture {
 protected:
     TheMainUISystem* ui() const { return findTagged<TheMainUISystem>("SystemController"); }
-    std::string text(std::string_view object) const {
-        const auto* t = find<engine::Text>(object);
-        return t ? t->text : "<none>";
-    }
-    bool shown(std::string_view object) const { return world.Find(object) != nullptr; }
-    bool logged(std::string_view line) const {
-        const auto& lines = world.log.lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
     bool musicMuted() const {
         const auto* sound = world.Find("GameSound");
         const auto& sources = sound->components();

@@ -15,11 +15,6 @@ using game::TheMainUISystem;
 class LevelGoals : public SceneFixture {
 protected:
     TheMainUISystem* ui() const { return findTagged<TheMainUISystem>("SystemController"); }
-    std::string text(std::string_view object) const {
-        const auto* t = find<engine::Text>(object);
-        return t ? t->text : "<none>";
-    }
-    bool shown(std::string_view object) const { return world.Find(object) != nullptr; }
     // Starts the level and leaves the game frozen, so a test drives the counters alone.
     TheMainUISystem& frozenLevel(std::string_view scene = "BurgerGame") {
         load(scene);

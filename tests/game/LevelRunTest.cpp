@@ -5,40 +5,21 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "app/Options.h"
-#include "app/Session.h"
+#include "support/RunFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The headless runner with a save folder of its own.
-class LevelRun : public ::testing::Test {
+// The headless runner for one second of a level, reporting to r.json.
+class LevelRun : public RunFixture {
 protected:
-    LevelRun()
-        : dir_(fs::temp_directory_path() /
-               ("restaurant-levelrun-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~LevelRun() override { fs::remove_all(dir_); }
-
     int run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"restaurant", "--headless", "--seconds", "1", "--seed", "1"});
-        args.insert(args.end(), {"--save", (dir_ / "save").string(), "--report", (dir_ / "r.json").string()});
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        Options o;
-        std::string error;
-        if (!ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) return 2;
-        return RunHeadless(o);
+        args.insert(args.begin(), {"--headless", "--seconds", "1", "--seed", "1"});
+        args.insert(args.end(), {"--report", path("r.json")});
+        return RunFixture::run(args);
     }
-    nlohmann::json report() {
-        std::ifstream in(dir_ / "r.json");
-        return nlohmann::json::parse(in);
-    }
-    fs::path dir_;
+    nlohmann::json report() const { return RunFixture::report("r.json"); }
 };
 
 TEST_F(LevelRun, TheReportShowsTheChosenLevelAndTheNextRunSeesTheSave) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/common/TheBoostActivator.h"
 #include "game/common/TheLevelManager.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -73,6 +75,17 @@ protected:
     T* findTagged(std::string_view tag) const {
         engine::GameObject* o = world.FindWithTag(tag);
         return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    // What an interface label shows, "<none>" when there is no such active label.
+    std::string text(std::string_view object) const {
+        const auto* t = find<engine::Text>(object);
+        return t ? t->text : "<none>";
+    }
+    bool shown(std::string_view object) const { return world.Find(object) != nullptr; }
+    bool logged(std::string_view line) const {
+        const auto& lines = world.log.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     engine::World world;

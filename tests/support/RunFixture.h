@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Session.h"
+
+// Runs the real headless runner, as the command line would, with a folder of its own for
+// the save, reports and scripts of one test.
+class RunFixture : public ::testing::Test {
+protected:
+    RunFixture()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("restaurant-run-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~RunFixture() override { std::filesystem::remove_all(dir_); }
+
+    // The exit status of `restaurant ARGS --save <this test's save folder>`.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "restaurant");
+        args.insert(args.end(), {"--save", (dir_ / "save").string()});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        Options o;
+        std::string error;
+        if (!ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) return 2;
+        return RunHeadless(o);
+    }
+    nlohmann::json report(const std::string& name) const {
+        std::ifstream in(dir_ / name);
+        return nlohmann::json::parse(in);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    // Writes a file of this test (a script, say) and returns its path.
+    std::string file(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name) << text;
+        return path(name);
+    }
+
+    std::filesystem::path dir_;
+};
