@@ -13,22 +13,41 @@
 
 namespace fs = std::filesystem;
 
-// `restaurant --screenshot FILE --seconds S` through the window back end, in SDL's
-// offscreen window and with no sound device to speak of.
-TEST(WindowRun, ScreenshotOfTheLastFrameOrAClearFailure) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const fs::path dir = fs::temp_directory_path() / ("restaurant-window-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    Options o;
+namespace {
+
+// `restaurant --screenshot FILE --seconds S` through the window back end, in SDL's offscreen
+// window and with no sound device to speak of, with a folder of its own.
+class WindowRun : public ::testing::Test {
+protected:
+    WindowRun()
+        : dir(fs::temp_directory_path() / ("restaurant-window-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        fs::create_directories(dir);
+        options.saveDir = (dir / "save").string();
+        options.screenshot = (dir / "shot.png").string();
+    }
+    ~WindowRun() override { fs::remove_all(dir); }
+
+    pngtest::Image shot() const {
+        std::ifstream in(options.screenshot, std::ios::binary);
+        return pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    }
+
+    fs::path dir;
+    Options options;
+};
+
+}  // namespace
+
+TEST_F(WindowRun, ScreenshotOfTheLastFrameOrAClearFailure) {
+    Options& o = options;
     o.seconds = 0.3;
     o.seed = 7;
-    o.saveDir = (dir / "save").string();
-    o.screenshot = (dir / "shot.png").string();
     ASSERT_EQ(RunWindow(o), 0);
 
-    std::ifstream in(o.screenshot, std::ios::binary);
-    const pngtest::Image img = pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
     EXPECT_EQ(img.width, 1280);
     EXPECT_EQ(img.height, 800);
@@ -41,24 +60,15 @@ TEST(WindowRun, ScreenshotOfTheLastFrameOrAClearFailure) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunWindow(o), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no such folder"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 // The burger level in the window: seated customers stand out against the dining-room wall.
-TEST(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const fs::path dir = fs::temp_directory_path() / ("restaurant-burger-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    Options o;
-    o.seconds = 12;
-    o.seed = 3;
-    o.scene = "BurgerGame";
-    o.saveDir = (dir / "save").string();
-    o.screenshot = (dir / "shot.png").string();
-    ASSERT_EQ(RunWindow(o), 0);
-    std::ifstream in(o.screenshot, std::ios::binary);
-    const pngtest::Image img = pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+TEST_F(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
+    options.seconds = 12;
+    options.seed = 3;
+    options.scene = "BurgerGame";
+    ASSERT_EQ(RunWindow(options), 0);
+    const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
 
     // Torso height of a seated customer, at each seat's x (camera size 5.5 on a 16:10 screen).
@@ -75,5 +85,4 @@ TEST(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
         if (std::abs(p[0] - wall[0]) + std::abs(p[1] - wall[1]) + std::abs(p[2] - wall[2]) > 90) ++standingOut;
     }
     EXPECT_GE(standingOut, 3);
-    fs::remove_all(dir);
 }
