@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,26 +9,68 @@
 
 namespace game {
 
-// An ingredient bin: which item level it follows and which product templates it places.
-// It also owns the shared current-station slots that a new product reads at creation. The
-// bins' taps arrive with the kitchen.
+class ThePlateController;
+class ThePanController;
+
+// An ingredient bin: shows the look of its stored upgrade level and places that level's
+// product. A tap puts a raw item on a free grill or fryer, or applies the ingredient to the
+// current plate, tray or pan. The bins also own the shared current-station slots, handles
+// that read null once their object is gone, and the finders that move them on.
 class TheIngredientController : public engine::Behaviour<TheIngredientController> {
 public:
-    bool needProcess = false;                                 // a tap puts a raw item on a station
+    bool needProcess = false;                                  // a tap puts a raw item on a station
     std::vector<engine::Material> ingredientUpgradesMaterial;  // burger bin looks by level
-    std::vector<std::string> ingredientUpgradesSprite;        // donut and pizza bin looks by level
-    std::string ingredientName;                               // the item stem whose "_Level" it follows
-    engine::ObjRef productFromThisIngredient;
-    std::vector<engine::ObjRef> allProductfromthisIngredient;  // by level
+    std::vector<std::string> ingredientUpgradesSprite;         // donut and pizza bin looks by level
+    std::string ingredientName;                                // the item stem whose "_Level" it follows
+    engine::ObjRef productFromThisIngredient;                  // the plain variant of the current level
+    // Vegetable bins only: variants A to O (1 to 15) of the current level, 4 × group + meat.
+    std::array<engine::ObjRef, 15> productFromThisIngredientAtoO;
+    // 3 templates (one per level), or 48 for a vegetable bin: entry 3 × variant + level − 1.
+    std::vector<engine::ObjRef> allProductfromthisIngredient;
+    std::vector<engine::ObjRef> allPlates, allStoves, allFryers, allHotdog_Plates, allSausage_Stoves;
+    int _coinValue = 0;  // coins of one application, read at each tap
+    engine::ObjRef gameController;
+    engine::ObjRef gameSoundController;
 
-    static inline engine::ObjRef servePlate;
+    static inline engine::ObjRef servePlate;    // burger plate or donut tray
     static inline engine::ObjRef currentStove;  // current free patty grill
     static inline engine::ObjRef currentFryer;  // current free donut fryer
     static inline engine::ObjRef hotdogPlate;
     static inline engine::ObjRef sausageStove;  // current free sausage grill
     static inline engine::ObjRef pizzaPan;
 
+    void Awake() override;   // creation: look and product by level
+    void Start() override;   // set-up: the lists and the slots
+    void Update() override;  // the tap handler
     void References(engine::RefVisitor& v) override;
+    void Report(nlohmann::json& out) const override;
+
+    void CheckUpgradeIngredient();
+    void managePlayerTouch();
+    void MoveToStove_Fryer();
+    void IngredientToPlate();  // the burger and donut rules; the pizza rules follow them
+    void IngredientNeedProcess() { MoveToStove_Fryer(); }
+
+    // Finders: each points its slot at the first object of its list that qualifies, and
+    // leaves the slot as it was when none does.
+    void FreeBurgerPlate();
+    void FreeHotDogPlate();
+    void FreeHotDogKetchupPlate();
+    void FreeBurgerTomatoPlate();
+    void FreeBurgerCheesePlate();
+    void FreeDonutChocoPlate();
+    void FreeDonutChocoSprinkPlate();
+    void FreeDonutStrawPlate();
+    void FreeDonutStrawSprinkPlate();
+    void FreeKebabStove();
+    void FreeSausageStove();
+    void FreeDonutFryer();
+
+private:
+    bool PizzaToPan();  // false when this is no pizza bin
+    void flash();       // the bin flashes grey
+    void pulse();       // the bin pulses
+    void bunToPlate(ThePlateController& plate, bool burger);
 };
 
 }  // namespace game

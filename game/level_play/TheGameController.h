@@ -94,6 +94,21 @@ public:
     engine::Routine GameTutorial();
     engine::Routine DonutGameTutorial();
     engine::Routine PizzaGameTutorial();
+    engine::Routine GameTutorial06();  // a cola completes a customer's order
+    // Steps the kitchen starts once the tap they explain has had its effect.
+    engine::Routine GameTutorial01();  // a bun is on the plate
+    engine::Routine GameTutorial02();  // a patty is on the grill
+    engine::Routine GameTutorial03();  // the patty is cooked (started on the item)
+    engine::Routine GameTutorial04();  // the patty is in the bun (started on the grill)
+    engine::Routine GameTutorial05();  // the burger is served
+    engine::Routine GameTutorial07();  // something burnt (started on the item)
+    void DonutGameTutorial01();        // a donut is in the fryer
+    void DonutGameTutorial02();        // the donut is fried
+    void DonutGameTutorial03();        // the donut is on the tray
+    engine::Routine DonutGameTutorial04();  // the donut is served
+    engine::Routine PizzaGameTutorial01();  // the first sauce
+    engine::Routine PizzaGameTutorial02();  // the first cheese
+    void DestroyBurningPanel();             // the burnt item went to the trash
 
     // --- new-item hints started by the fit-out
     engine::Routine GameTutorial08();  // ketchup
@@ -105,6 +120,10 @@ public:
     engine::Routine DonutGameTutorial07();  // strawberry bowl
     engine::Routine DonutGameTutorial08();  // strawberry sprinkles
     engine::Routine DonutGameTutorial09();  // juicer
+    engine::Routine DonutGameTutorial10();  // the juicer blends
+    engine::Routine DonutGameTutorial11();  // the shakes are ready
+    engine::Routine DonutGameTutorial12();  // fruit on a shake
+    engine::Routine DonutGameTutorial13();  // wafers on a shake
     engine::Routine PizzaGameTutorial04();  // chicken
     engine::Routine PizzaGameTutorial05();  // sausage
     engine::Routine PizzaGameTutorial06();  // prawns

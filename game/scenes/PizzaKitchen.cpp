@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
@@ -65,8 +66,8 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
         slot.SetActive(i == 0);
     }
 
-    // The vegetable bins place the mixes of the pan's pizza; their template lists come with
-    // the pizza toppings.
+    // The vegetable bins make the mixes of the pan's pizza: 16 variants (4 × group + meat)
+    // of 3 levels each, listed 3 × variant + level − 1.
     struct Bin {
         const char* name;
         const char* sprite;
@@ -85,11 +86,22 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
         {"Ingredient_Olives", "olive_bin", "07_Olives", 0, &gc.ingrd_Ketchup},
         {"Ingredient_Mushrooms", "mushroom_bin", "07_Mushrooms", 0, &gc.ingrd_Cheese},
     };
+    const auto vegetableMixes = [&](std::string_view bin) {
+        // The vegetable codes of each group, and the meats in the order the bins look for them.
+        const int codes[3][4] = {{1, 4, 5, 7}, {2, 4, 6, 7}, {3, 5, 6, 7}};
+        const int meats[4] = {kChicken, kSausage, kPrawns, kMeat};
+        const int veg = bin == "Ingredient_Veges" ? 0 : bin == "Ingredient_Olives" ? 1 : 2;
+        std::vector<engine::ObjRef> out;
+        for (int variant = 0; variant < 16; ++variant)
+            for (int level = 1; level <= 3; ++level)
+                out.push_back(products.get(PizzaTemplateName(meats[variant % 4], codes[veg][variant / 4], level)));
+        return out;
+    };
     float x = -8.0f;
     for (const Bin& b : bins) {
         engine::GameObject& o =
             KitchenBin(w, b.name, b.sprite, {x, -4.2f, 0}, {1.1f, 0.9f, 1}, b.item, false,
-                       b.productID ? LevelTemplates(products, b.productID) : std::vector<engine::ObjRef>{}, false);
+                       b.productID ? LevelTemplates(products, b.productID) : vegetableMixes(b.name), false);
         if (b.field) *b.field = o.ref();
         x += 1.25f;
     }

@@ -15,6 +15,7 @@
 #include "game/customers/TheCustomerController.h"
 #include "game/scenes/CustomerTemplates.h"
 #include "game/scenes/LevelInterface.h"
+#include "game/scenes/KitchenStations.h"
 #include "game/scenes/Kitchens.h"
 #include "game/scenes/OrderCatalogueData.h"
 #include "game/scenes/ProductTemplates.h"
@@ -145,6 +146,7 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
     engine::GameObject& count = w.CreateObject("LolipopCount", &icon);
     count.AddComponent<engine::Text>().text = "0";
     BuildLevelInterface(w);
+    BuildKitchenStations(w);
 }
 
 }  // namespace

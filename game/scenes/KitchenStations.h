@@ -1,0 +1,12 @@
+#pragma once
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// The working parts of a kitchen once its objects stand: plates and trays, grills and fryers
+// with their timer bars under the interface's "ProcessBars", and the trash bin's animation. Runs after the kitchen and the level interface are built.
+void BuildKitchenStations(engine::World& world);
+
+}  // namespace game
