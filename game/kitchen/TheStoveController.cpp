@@ -93,6 +93,7 @@ void TheStoveController::Update() {
         ProcessTimeBar(0);
     }
     PlayerPlateTouch();
+    if (isCustomer) AnimatePlateDelivery();  // the oven's pizza on its way to a customer
     if (isBin) AnimateBinProduct();
 }
 
@@ -152,13 +153,14 @@ void TheStoveController::PlayerPlateTouch() {
     if (!hit || hit->name != gameObject().name) return;
     const std::string& kind = gameObject().tag;
     if (!(hit->tag == "Stove" || hit->tag == "S_Stove" || kind == "Fryer" || kind == "Oven")) return;
-    if (isBin) return;
+    if (isBin || (kind == "Oven" && isCustomer)) return;
     const bool holds = transform().childCount() >= 1;
     if (isProcessed && !isOverburned && holds) {
         if (TapRefused(w, TapGate::GrillPickUp)) return;
-        if (hit->tag == "Oven") return;  // the oven serves its pizza itself
-        MoveToPlate();
+        if (hit->tag == "Oven") CustomerPizzaDelivery();
+        else MoveToPlate();
     } else if (isOverburned && !isProcessing && holds) {
+        if (kind == "Oven") EmptyBurntOven();
         MoveToTrash();
     }
 }

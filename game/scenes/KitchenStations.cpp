@@ -6,6 +6,8 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
+#include "game/kitchen/TheIngredientController.h"
+#include "game/kitchen/ThePanController.h"
 #include "game/kitchen/ThePlateController.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/kitchen/TheStoveController.h"
@@ -60,9 +62,11 @@ void timerBar(engine::World& w, engine::GameObject& group, const engine::GameObj
 void BuildKitchenStations(engine::World& w) {
     engine::CompRef<engine::AnimationPlayer> trash;
     if (engine::GameObject* bin = w.Find("TrashBin")) {
-        auto& anim = bin->AddComponent<engine::AnimationPlayer>();
-        anim.clip = "TrashOpen";
-        anim.length = 0.4f;
+        if (!bin->GetComponent<engine::AnimationPlayer>()) {  // a kitchen may have given it one already
+            auto& anim = bin->AddComponent<engine::AnimationPlayer>();
+            anim.clip = "TrashOpen";
+            anim.length = 0.4f;
+        }
         trash = bin->GetComponentRef<engine::AnimationPlayer>();
     }
     engine::GameObject* bars = w.Find("ProcessBars");
@@ -77,6 +81,22 @@ void BuildKitchenStations(engine::World& w) {
             stove.barMaterials = {barMaterial("bar_cooking", {0.33f, 0.8f, 0.07f, 1}),
                                   barMaterial("bar_burning", {0.9f, 0.2f, 0.1f, 1})};
             if (bars) timerBar(w, *bars, *o);
+        } else if (tag == "Pan") {
+            auto& pan = o->AddComponent<ThePanController>();
+            engine::GameObject& dough = w.CreateTemplate("PizzaDough");
+            dough.tag = "Product";
+            auto& p = dough.AddComponent<TheProductController>();
+            p.donutProductStages = {"pizza_dough", "pizza_burnt"};
+            // A pizza smokes when it burns: the dough takes the smoke the pizza products carry.
+            if (const engine::GameObject* sauce = w.Find("Ingredient_Sauce"))
+                if (const auto* bin = sauce->GetComponent<TheIngredientController>();
+                    bin && !bin->allProductfromthisIngredient.empty() && bin->allProductfromthisIngredient[0])
+                    if (const auto* pizza = bin->allProductfromthisIngredient[0]->GetComponent<TheProductController>())
+                        p.burnedSmoke = pizza->burnedSmoke;
+            auto& s = dough.AddComponent<engine::SpriteRenderer>();
+            s.sprite = "pizza_dough";
+            s.sortingOrder = 10;
+            pan.pizzaDough = dough.ref();  // the pan lays its first dough at set-up
         }
     }
 }
