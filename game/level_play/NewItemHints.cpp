@@ -13,6 +13,10 @@ engine::Routine TheGameController::DonutGameTutorial06() { co_return; }
 engine::Routine TheGameController::DonutGameTutorial07() { co_return; }
 engine::Routine TheGameController::DonutGameTutorial08() { co_return; }
 engine::Routine TheGameController::DonutGameTutorial09() { co_return; }
+engine::Routine TheGameController::DonutGameTutorial10() { co_return; }
+engine::Routine TheGameController::DonutGameTutorial11() { co_return; }
+engine::Routine TheGameController::DonutGameTutorial12() { co_return; }
+engine::Routine TheGameController::DonutGameTutorial13() { co_return; }
 engine::Routine TheGameController::PizzaGameTutorial04() { co_return; }
 engine::Routine TheGameController::PizzaGameTutorial05() { co_return; }
 engine::Routine TheGameController::PizzaGameTutorial06() { co_return; }

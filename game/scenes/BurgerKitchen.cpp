@@ -1,10 +1,39 @@
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
+#include "engine/physics/Raycast.h"
+#include "engine/render/Renderers.h"
+#include "game/kitchen/TheDrinkController.h"
+#include "game/kitchen/TheGlassController.h"
 #include "game/level_play/TheGameController.h"
+#include "game/scenes/DrinkBars.h"
 #include "game/scenes/KitchenParts.h"
 #include "game/scenes/Kitchens.h"
 #include "game/scenes/ProductTemplates.h"
 
 namespace game {
+
+namespace {
+engine::Material namedMaterial(const char* name) {
+    engine::Material m;
+    m.name = name;
+    return m;
+}
+
+// A tappable kitchen object drawn by its material (the cola machine and its glasses, whose
+// levels and filling swap the material).
+engine::GameObject& drawnByMaterial(engine::World& w, const std::string& name, const std::string& tag,
+                                    const engine::Material& look, engine::Vec3 position, engine::Vec3 size) {
+    engine::GameObject& o = w.CreateObject(name);
+    o.tag = tag;
+    o.transform.localPosition = position;
+    o.transform.localScale = size;
+    o.AddComponent<engine::MeshRenderer>().material = look;
+    o.AddComponent<engine::BoxCollider>();
+    return o;
+}
+}  // namespace
 
 // Hot dogs on the left, burgers in the middle, cola on the right; grills above their
 // plates, the bins in a row along the front.
@@ -32,12 +61,22 @@ void BuildBurgerKitchen(engine::World& w, TheGameController& gc, const ProductLi
             KitchenObject(w, Numbered("Plate", i), "Plate", "plate", {x, -2.6f, 0}, {1.2f, 0.6f, 1}, true).ref());
     }
 
-    KitchenObject(w, "ColaMachine", "Coffee", "cola_machine", {3.3f, -1.8f, 0}, {1.5f, 2.0f, 1}, true);
+    const std::vector<engine::Material> machineLooks = {
+        namedMaterial("cola_machine"), namedMaterial("cola_machine_silver"), namedMaterial("cola_machine_gold")};
+    engine::GameObject& machine =
+        drawnByMaterial(w, "ColaMachine", "Coffee", machineLooks[0], {3.3f, -1.8f, 0}, {1.5f, 2.0f, 1});
+    machine.AddComponent<TheGlassController>().machineUpgrades = machineLooks;
     for (int i = 0; i < 3; ++i) {
         const float x = 4.7f + 1.2f * static_cast<float>(i);
-        gc.allColaGlass.push_back(
-            KitchenObject(w, Numbered("ColaGlass", i), "Glass", "glass_empty", {x, -2.2f, 0}, {0.7f, 1.0f, 1}, true)
-                .ref());
+        const engine::Material empty = namedMaterial("glass_empty");
+        engine::GameObject& glass =
+            drawnByMaterial(w, Numbered("ColaGlass", i), "Glass", empty, {x, -2.2f, 0}, {0.7f, 1.0f, 1});
+        auto& drink = glass.AddComponent<TheDrinkController>();
+        drink.coffeeMaterials = {empty, namedMaterial("cola")};
+        drink.allReadyProducts = LevelTemplates(products, 5);
+        drink.readyProduct = drink.allReadyProducts.front();
+        DrinkBar(w, glass.name, {x, -1.45f, -0.5f});
+        gc.allColaGlass.push_back(glass.ref());
     }
 
     struct Bin {

@@ -1,7 +1,11 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/Animation.h"
+#include "game/kitchen/JuicerMachineController.h"
+#include "game/kitchen/ShakeController.h"
 #include "game/level_play/TheGameController.h"
+#include "game/scenes/DrinkBars.h"
 #include "game/scenes/KitchenParts.h"
 #include "game/scenes/Kitchens.h"
 #include "game/scenes/ProductTemplates.h"
@@ -62,12 +66,33 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
     engine::GameObject& glasses = KitchenGroup(w, "ShakeGlasses", &station);
     for (int i = 0; i < 3; ++i)
         KitchenObject(w, Numbered("ShakeGlass", i), "Juice", "shake_glass", {4.4f + 1.2f * static_cast<float>(i), -2.7f, 0},
-                      {0.7f, 1.0f, 1}, true, &glasses);
-    KitchenObject(w, "Juicer", "Juicer", "juicer", {5.6f, -1.2f, 0}, {1.8f, 1.2f, 1}, true, &station);
-    KitchenObject(w, "Ingredient_Fruit", "Ingredient_Fruit", "fruit_bowl", {1.8f, -4.1f, 0}, {1.2f, 1.0f, 1}, true,
-                  &station);
-    KitchenObject(w, "Ingredient_Wafer", "Ingredient_Wafer", "wafer_box", {3.3f, -4.1f, 0}, {1.2f, 1.0f, 1}, true,
-                  &station);
+                      {0.7f, 1.0f, 1}, true, &glasses)
+            .AddComponent<ShakeController>();
+    // The juicer and the two bowls: each makes the shake of its own template list.
+    struct Maker {
+        const char* name;
+        const char* sprite;
+        engine::Vec3 position;
+        engine::Vec3 size;
+        int productID;
+    };
+    const Maker makers[] = {
+        {"Juicer", "juicer", {5.6f, -1.2f, 0}, {1.8f, 1.2f, 1}, 15},
+        {"Ingredient_Fruit", "fruit_bowl", {1.8f, -4.1f, 0}, {1.2f, 1.0f, 1}, 16},
+        {"Ingredient_Wafer", "wafer_box", {3.3f, -4.1f, 0}, {1.2f, 1.0f, 1}, 17},
+    };
+    for (const Maker& m : makers) {
+        engine::GameObject& o = KitchenObject(w, m.name, m.name, m.sprite, m.position, m.size, true, &station);
+        auto& maker = o.AddComponent<JuicerMachineController>();
+        maker.MachineUpgradeSprites = {m.sprite, std::string(m.sprite) + "_silver", std::string(m.sprite) + "_gold"};
+        maker.GlassSpites = {"shake_glass", "shake_glass_silver", "shake_glass_gold"};
+        maker.ShakeFromThisJuicer = LevelTemplates(products, m.productID);
+        maker.readyShake = maker.ShakeFromThisJuicer.front();
+        if (m.productID == 15) {
+            maker.juicerProcessBar = DrinkBar(w, m.name, m.position + engine::Vec3{0, 0.85f, -0.5f}).ref();
+            o.AddComponent<engine::Animator>().SetEnabled(false);  // runs while it blends
+        }
+    }
 
     KitchenObject(w, "TrashBin", "Untagged", "trash", {5.4f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);
 }

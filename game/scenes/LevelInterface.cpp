@@ -125,7 +125,9 @@ void BuildLevelInterface(World& w) {
 
     // The station progress bars of the kitchen hang under these two groups.
     ui->processBars = w.CreateObject("ProcessBars").ref();
-    ui->drinkProcessBars = w.CreateObject("DrinkProcessBars").ref();
+    // The drink machines may have made theirs already, with their bars in it.
+    GameObject* drinkBars = w.Find("DrinkProcessBars");
+    ui->drinkProcessBars = (drinkBars ? *drinkBars : w.CreateObject("DrinkProcessBars")).ref();
 
     // Boost decorations, shown by the boosts chosen for this level.
     ui->discoBall = hidden(image(w, "DiscoBall", nullptr, {640, 40, 70, 70}, "disco_ball")).ref();

@@ -40,8 +40,8 @@ std::vector<std::string> burgerStages(int id) {
 }
 
 // Donut restaurant looks. Fryer donut: raw, fried, burnt. Coated donuts: one per donut
-// level. Sprinkled donuts: nine, 3 × (bowl level − 1) + (donut level − 1). Shakes: the
-// empty glass, then the shake.
+// level. Sprinkled donuts: nine, 3 × (bowl level − 1) + (donut level − 1). Shakes: in
+// their glass by the juicer, then as ordered.
 std::vector<std::string> donutStages(int id) {
     auto byDonutLevel = [](const std::string& stem) {
         return std::vector<std::string>{stem + "_1", stem + "_2", stem + "_3"};
@@ -59,9 +59,9 @@ std::vector<std::string> donutStages(int id) {
         case 12: return nine("donut_choco_dots");
         case 13: return byDonutLevel("donut_strawberry");
         case 14: return nine("donut_strawberry_dots");
-        case 15: return {"glass_empty", "shake_vanilla", "shake_vanilla_tall"};
-        case 16: return {"glass_empty", "shake_fruit", "shake_fruit_tall"};
-        case 17: return {"glass_empty", "shake_wafer", "shake_wafer_tall"};
+        case 15: return {"shake_vanilla_glass", "shake_vanilla", "shake_vanilla_tall"};
+        case 16: return {"shake_fruit_glass", "shake_fruit", "shake_fruit_tall"};
+        case 17: return {"shake_wafer_glass", "shake_wafer", "shake_wafer_tall"};
         default: return {};
     }
 }
@@ -137,7 +137,9 @@ ProductLibrary BuildProductTemplates(engine::World& w, Restaurant restaurant) {
             auto& mesh = o.AddComponent<engine::MeshRenderer>();
             // No mesh name: the window back end then draws the material of the current stage.
             mesh.sortingOrder = 10;
-            if (!p.productStages.empty()) mesh.material = p.productStages.front();
+            // The cola is drawn full: a glass takes this look once it has filled.
+            if (!p.productStages.empty())
+                mesh.material = row.productID == 5 ? p.productStages.back() : p.productStages.front();
         } else {
             p.donutProductStages = restaurant == Restaurant::Donut ? donutStages(row.productID)
                                                                    : pizzaStages(row.productID);

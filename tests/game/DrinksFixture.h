@@ -1,0 +1,75 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Renderers.h"
+#include "game/customers/TheCustomerController.h"
+#include "game/kitchen/TheProductController.h"
+#include "game/level_play/TheGameController.h"
+#include "game/level_play/TheMainUISystem.h"
+#include "support/SceneFixture.h"
+
+// A play scene with seated customers whose orders the test chooses, for serving drinks.
+class DrinksFixture : public SceneFixture {
+protected:
+    // Catalogue slots of the drinks.
+    static constexpr int kColaSlot = 1;
+    static constexpr int kShakeSlot = 5, kShakeFruitSlot = 6, kShakeWaferSlot = 7;
+    static constexpr int kSoftDrinkSlot = 33;  // 33 cola, 34 orange, 35 lemonade
+
+    // Loads the scene, waits until `count` customers sit, then stops the spawning.
+    std::vector<game::TheCustomerController*> seat(std::string_view scene, int count) {
+        load(scene);
+        step(1.1 + 3.0 * (count - 1) + 6);
+        game::TheGameController& gc = *findTagged<game::TheGameController>("GameController");
+        std::vector<game::TheCustomerController*> out;
+        for (const auto& r : gc.currentCustomers) out.push_back(r->GetComponent<game::TheCustomerController>());
+        std::fill(gc.availableSeatForCustomers.begin(), gc.availableSeatForCustomers.end(), false);
+        // Those who came after want a dish of catalogue slot 0, never a drink.
+        for (std::size_t i = static_cast<std::size_t>(count); i < out.size(); ++i) giveOrder(*out[i], {0});
+        out.resize(static_cast<std::size_t>(count));
+        for (auto* c : out) EXPECT_TRUE(c && c->isOnSeat);
+        return out;
+    }
+
+    // Replaces the customer's order with these catalogue slots, icons included.
+    void giveOrder(game::TheCustomerController& c, std::vector<int> slots) {
+        for (const auto& r : c.customerFrame->transform.children())
+            if (r && r->tag == "Product") world.Destroy(r.get());
+        frames(1);
+        for (int s : slots) {
+            engine::GameObject& icon = world.Instantiate(*c.availableProducts.at(static_cast<std::size_t>(s)),
+                                                         c.customerFrame->transform.position());
+            icon.tag = "Product";
+            icon.transform.SetParent(c.customerFrame.get());
+        }
+        c.customerOrders = slots;
+        c.orderSize = c.totalOrders = c.tempTotalOrders = static_cast<int>(slots.size());
+    }
+
+    float coins() { return findTagged<game::TheMainUISystem>("SystemController")->currentCoins; }
+
+    // How often the effects channel played this clip.
+    int played(std::string_view clip) {
+        const auto* fx = world.FindWithTag("GameSound")->GetComponent<engine::AudioSource>();
+        return static_cast<int>(std::count(fx->played().begin(), fx->played().end(), clip));
+    }
+
+    // Steps frames until the predicate holds or the seconds run out; true when it held.
+    template <class Pred>
+    bool stepUntil(double seconds, Pred pred) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) {
+            if (pred()) return true;
+            frames(1);
+        }
+        return pred();
+    }
+
+    static int idOf(const engine::GameObject* o) {
+        const auto* p = o ? o->GetComponent<game::TheProductController>() : nullptr;
+        return p ? p->productID : 0;
+    }
+};
