@@ -86,10 +86,12 @@ protected:
     // --- customers
     // Lets `count` customers take their seats, then no more come.
     std::vector<game::TheCustomerController*> seat(int count) {
-        step(1.1 + 3.0 * (count - 1) + 6);
+        step(1.1 + 3.0 * (count - 1));
+        for (std::size_t i = 0; i < gc().availableSeatForCustomers.size(); ++i) gc().availableSeatForCustomers[i] = false;
+        step(6);
         std::vector<game::TheCustomerController*> out;
         for (const auto& r : gc().currentCustomers) out.push_back(r->GetComponent<game::TheCustomerController>());
-        for (std::size_t i = 0; i < gc().availableSeatForCustomers.size(); ++i) gc().availableSeatForCustomers[i] = false;
+        EXPECT_EQ(out.size(), static_cast<std::size_t>(count));
         out.resize(static_cast<std::size_t>(count));
         for (auto* c : out) EXPECT_TRUE(c && c->isOnSeat);
         return out;
