@@ -42,7 +42,7 @@ void TheDrinkController::Awake() {
 }
 
 void TheDrinkController::CheckUpgrade() {
-    const int level = world().prefs.GetInt(pref::ItemLevel(pref::k02_Glass).name, 1);
+    const int level = pref::Read(world().prefs, pref::ItemLevel(pref::k02_Glass), 1);
     if (level < 1 || level > 3 || static_cast<std::size_t>(level) > allReadyProducts.size()) return;
     const engine::ObjRef& cola = allReadyProducts[static_cast<std::size_t>(level - 1)];
     if (!cola) return;

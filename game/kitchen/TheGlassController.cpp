@@ -39,7 +39,7 @@ void TheGlassController::Awake() {
 }
 
 void TheGlassController::UpgradeCheck() {
-    const int level = world().prefs.GetInt(pref::ItemLevel(pref::k10_ColaMachine).name, 1);
+    const int level = pref::Read(world().prefs, pref::ItemLevel(pref::k10_ColaMachine), 1);
     if (level < 1 || level > 3 || static_cast<std::size_t>(level) > machineUpgrades.size()) return;
     if (engine::Material* m = MaterialOf(gameObject())) *m = machineUpgrades[static_cast<std::size_t>(level - 1)];
 }

@@ -37,7 +37,7 @@ void TheSoftDrinkController::Start() {
 
 void TheSoftDrinkController::CheckUpgrade() {
     engine::PreferenceStore& prefs = world().prefs;
-    const int level = prefs.GetInt(pref::ItemLevel(pref::k11_SoftDrink).name, 1);
+    const int level = pref::Read(prefs, pref::ItemLevel(pref::k11_SoftDrink), 1);
     if (level < 1 || level > 3) return;
     const auto i = static_cast<std::size_t>(level - 1);
     if (i < glassUpgrades.size())

@@ -65,7 +65,7 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
     gc.ShakeJuice = station.ref();
     engine::GameObject& glasses = KitchenGroup(w, "ShakeGlasses", &station);
     for (int i = 0; i < 3; ++i)
-        KitchenObject(w, Numbered("ShakeGlass", i), "Juice", "shake_glass", {4.4f + 1.2f * static_cast<float>(i), -2.7f, 0},
+        KitchenObject(w, Numbered("ShakeGlass", i), "Juice", "glass_shake", {4.4f + 1.2f * static_cast<float>(i), -2.7f, 0},
                       {0.7f, 1.0f, 1}, true, &glasses)
             .AddComponent<ShakeController>();
     // The juicer and the two bowls: each makes the shake of its own template list.
@@ -85,7 +85,7 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
         engine::GameObject& o = KitchenObject(w, m.name, m.name, m.sprite, m.position, m.size, true, &station);
         auto& maker = o.AddComponent<JuicerMachineController>();
         maker.MachineUpgradeSprites = {m.sprite, std::string(m.sprite) + "_silver", std::string(m.sprite) + "_gold"};
-        maker.GlassSpites = {"shake_glass", "shake_glass_silver", "shake_glass_gold"};
+        maker.GlassSpites = {"glass_shake", "glass_shake_silver", "glass_shake_gold"};  // empty glasses
         maker.ShakeFromThisJuicer = LevelTemplates(products, m.productID);
         maker.readyShake = maker.ShakeFromThisJuicer.front();
         if (m.productID == 15) {

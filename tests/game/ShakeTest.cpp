@@ -160,9 +160,9 @@ TEST_F(Shake, TheJuicerLevelSetsLooksTemplatesAndCoinsAndAnUnknownLevelChangesNo
         const char* shake;
     };
     const Case cases[] = {
-        {2, "juicer_silver", "shake_glass_silver", "DoPro_06_L2_Shake"},
-        {3, "juicer_gold", "shake_glass_gold", "DoPro_06_L3_Shake"},
-        {5, "juicer", "shake_glass", "DoPro_06_L1_Shake"},  // the fit-out also leaves the scene as it is
+        {2, "juicer_silver", "glass_shake_silver", "DoPro_06_L2_Shake"},
+        {3, "juicer_gold", "glass_shake_gold", "DoPro_06_L3_Shake"},
+        {5, "juicer", "glass_shake", "DoPro_06_L1_Shake"},  // the fit-out also leaves the scene as it is
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.level);
