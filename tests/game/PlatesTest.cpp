@@ -119,11 +119,15 @@ TEST_F(Plates, AQuickDoubleTapThrowsTheDishAwayAndASlowOneDoesNot) {
     EXPECT_FALSE(p.isBunFull);
     EXPECT_EQ(p.productValue, 0);
     EXPECT_TRUE(find<engine::AnimationPlayer>("TrashBin")->isPlaying());
+    // A bun put on the plate while the old one flies keeps its coins when that one lands.
+    tap("Ingredient_Bun");
+    ASSERT_TRUE(p.isBin);
     step(1);
     EXPECT_FALSE(p.isBin);
-    EXPECT_EQ(p.transform().childCount(), 0);
+    EXPECT_EQ(p.transform().childCount(), 1);
+    EXPECT_EQ(p.productValue, 3);
+    EXPECT_TRUE(p.isBunFull);
 
-    tapAndWait("Ingredient_Bun");
     doubleTap("Plate01", 7);  // the window closed: two single taps
     EXPECT_FALSE(p.isBin);
     EXPECT_TRUE(p.isBunFull);
