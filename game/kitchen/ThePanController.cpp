@@ -68,6 +68,9 @@ void ThePanController::Start() {
     allOvens.clear();
     for (engine::GameObject* o : w.FindGameObjectsWithTag("Oven")) allOvens.push_back(o->ref());
     currentOven = tagged(w, "Oven");
+    // A scene that names no bin for the pan: the kitchen's trash bin, so thrown pizzas still fly.
+    if (!binAnimation)
+        if (engine::GameObject* bin = w.Find("TrashBin")) binAnimation = bin->GetComponentRef<engine::AnimationPlayer>();
     if (!pizza()) DefaultPizzaDough();
 }
 
@@ -194,10 +197,9 @@ void ThePanController::MovePizzaForBaking() {
 
     if (auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr)
         sound->FryingSound();
-    if (pref::Read(w.prefs, pref::kTutu_Active2) != pref::kActive) {
-        // The tutorial step that explains the oven starts here, once.
+    // The once-guard of the tutorial step that explains the oven.
+    if (pref::Read(w.prefs, pref::kTutu_Active2) != pref::kActive)
         pref::Write(w.prefs, pref::kTutu_Active2, pref::kActive);
-    }
 
     // The pizza goes before the oven's own child, so it is the oven's first child.
     baking->transform.SetParent(ovenObj, true);
