@@ -146,6 +146,7 @@ TEST_F(Pan, ThrownPizzaFliesAloneAndLeavesTheFreshDoughItsCoins) {
     loadPizza();
     topPizza(22, 8);
     engine::GameObject* thrown = panPizza();
+    const engine::ObjRef thrownRef = thrown->ref();
     tapAndKeep("Pan");
     run(0.1);
     tapAndKeep("Pan");
@@ -161,7 +162,7 @@ TEST_F(Pan, ThrownPizzaFliesAloneAndLeavesTheFreshDoughItsCoins) {
     EXPECT_EQ(panPizza(), fresh);
     EXPECT_EQ(pan().productValue, 3);
     EXPECT_TRUE(pan().isSauceFull);
-    for (const engine::GameObject* o : world.objects()) EXPECT_NE(o, thrown) << "the thrown pizza is gone";
+    EXPECT_FALSE(thrownRef) << "the thrown pizza is gone";
 }
 
 TEST_F(Pan, TrashOnANothingToTheTrashLevelLosesIt) {
