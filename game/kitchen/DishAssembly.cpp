@@ -96,7 +96,7 @@ void TheIngredientController::IngredientToPlate() {
     // A topping: the gate, the pulse, the finder, then the plate's own flags decide.
     struct Topping {
         int id;
-        std::size_t stage;  // burger look; unused on a tray
+        std::size_t stage;  // the dish's burger look
     };
     // The rest of an accepted step, once the dish has its new ID, look and flags.
     const auto apply = [&](ThePlateController& plate, void (TheIngredientController::*finder)(),
