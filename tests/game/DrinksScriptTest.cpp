@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/RunFixture.h"
+
+namespace {
+
+// The scripts that serve each restaurant's drink, kept beside the tests.
+std::string script(const std::string& name) {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts" / name).string();
+}
+
+class DrinkScripts : public RunFixture {};
+
+TEST_F(DrinkScripts, EachRestaurantServesItsDrinkToTheSeededCustomerWhoOrderedIt) {
+    struct Case {
+        const char* scene;
+        const char* level;
+        const char* seed;
+        std::vector<std::string> prefs;
+        const char* file;
+        const char* seconds;  // long enough for the drink to land, short enough that its customer is still there
+        float coins;
+    };
+    const Case cases[] = {
+        {"BurgerGame", "2", "3", {"GameTutorial=string:Done"}, "drink_cola.txt", "9.5", 5},
+        {"DonutGame", "45", "6", {"DonutGameTutorial=string:Done", "D_TutClick=int:2"}, "drink_shake.txt", "10.6", 7},
+        {"PizzaGame", "2", "4", {"PizzaGameTutorial=string:Done"}, "drink_softdrink.txt", "10.5", 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scene);
+        std::filesystem::remove_all(dir_ / "save");  // each restaurant from a fresh save
+        std::vector<std::string> args = {"--headless", "--seconds", k.seconds, "--scene", k.scene, "--level", k.level,
+                                          "--seed", k.seed, "--script", script(k.file), "--report", path("r.json")};
+        for (const std::string& p : k.prefs) args.insert(args.end(), {"--pref", p});
+        ASSERT_EQ(run(args), 0);
+        const nlohmann::json r = report("r.json");
+        int served = 0;
+        for (const auto& o : r["objects"]) {
+            if (o["name"] == "SystemController") {
+                EXPECT_EQ(o["currentCoins"].get<float>(), k.coins);
+            }
+            // A one-drink order: the customer took the drink and leaves happy.
+            if (o.contains("leavingMood") && o["leavingMood"] == "happy") ++served;
+        }
+        EXPECT_EQ(served, 1);
+    }
+}
+
+}  // namespace
