@@ -116,7 +116,8 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
                                         {0.3f, 0.75f, 0.3f, 1}};
         for (int i = 0; i < 4; ++i) {
             engine::GameObject& car = w.CreateObject("Car_0" + std::to_string(i + 1));
-            const float y = 4.55f - 0.35f * static_cast<float>(i % 2);
+            // The street runs behind the dining room, below the interface bar.
+            const float y = 3.75f - 0.3f * static_cast<float>(i % 2);
             const bool leftToRight = i % 2 == 0;
             car.transform.localPosition = {leftToRight ? -13.0f : 13.0f, y, 4.5f};
             car.transform.localScale = {2.2f, 0.8f, 1};
