@@ -67,6 +67,8 @@ void TheStoveController::References(engine::RefVisitor& v) {
     v(allHotDogPlates);
     v(binAnimation);
     v(stoveProcessBar);
+    v(correctCustomer);
+    v(availableCustomers);
 }
 
 void TheStoveController::Awake() {
@@ -277,7 +279,8 @@ void TheStoveController::Report(nlohmann::json& out) const {
     out["heldProductID"] = p ? p->productID : 0;
     if (p) out["progress"] = {p->_processingTiming, p->_burningTiming};
     out["flags"] = {{"isStoveFull", isStoveFull}, {"isProcessing", isProcessing}, {"isProcessed", isProcessed},
-                    {"isOverburned", isOverburned}, {"isBin", isBin}};
+                    {"isOverburned", isOverburned}, {"isBin", isBin}, {"isCustomer", isCustomer}};
+    out["productValue"] = productValue;
 }
 
 }  // namespace game

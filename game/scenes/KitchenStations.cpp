@@ -83,6 +83,7 @@ void BuildKitchenStations(engine::World& w) {
             if (bars) timerBar(w, *bars, *o);
         } else if (tag == "Pan") {
             auto& pan = o->AddComponent<ThePanController>();
+            pan.binAnimation = trash;
             engine::GameObject& dough = w.CreateTemplate("PizzaDough");
             dough.tag = "Product";
             auto& p = dough.AddComponent<TheProductController>();
