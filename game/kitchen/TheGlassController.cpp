@@ -11,6 +11,7 @@
 #include "game/kitchen/DrinkStation.h"
 #include "game/kitchen/KitchenTap.h"
 #include "game/kitchen/TheDrinkController.h"
+#include "game/kitchen/TheProductController.h"
 #include "game/level_play/TapGates.h"
 #include "game/level_play/TheGameController.h"
 
@@ -96,6 +97,9 @@ void TheGlassController::DeliverCoffee() {
 }
 
 void TheGlassController::Report(nlohmann::json& out) const {
+    // The machine holds only the cola of its last serve, while it flies.
+    const auto* cola = prod ? prod->GetComponent<TheProductController>() : nullptr;
+    out["productID"] = cola ? cola->productID : 0;
     out["glasses"] = allGlasses.size();
     out["currentGlass"] = currentGlass ? currentGlass->name : "";
 }
