@@ -79,14 +79,7 @@ void BuildBurgerKitchen(engine::World& w, TheGameController& gc, const ProductLi
         gc.allColaGlass.push_back(glass.ref());
     }
 
-    struct Bin {
-        const char* name;
-        const char* sprite;
-        const char* item;
-        int productID;
-        engine::ObjRef* field;
-    };
-    const Bin bins[] = {
+    const BinRow bins[] = {
         {"Ingredient_Bun", "bun_bin", "03_BurgerBun", 1, nullptr},
         {"Ingredient_LongBun", "long_bun_bin", "03_HotDogBun", 3, &gc.ingrd_HotdogBun},
         {"Ingredient_Kebab", "patty_bin", "02_Kebab", 2, nullptr},
@@ -96,7 +89,7 @@ void BuildBurgerKitchen(engine::World& w, TheGameController& gc, const ProductLi
         {"Ingredient_Cheese", "cheese_bin", "03_Cheese", 8, &gc.ingrd_Cheese},
     };
     float x = -7.6f;
-    for (const Bin& b : bins) {
+    for (const BinRow& b : bins) {
         engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.2f, 1.0f, 1}, b.item,
                                            b.productID == 2 || b.productID == 4,
                                            LevelTemplates(products, b.productID), true);

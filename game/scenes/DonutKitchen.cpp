@@ -38,14 +38,7 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
                 .ref());
     }
 
-    struct Bin {
-        const char* name;
-        const char* sprite;
-        const char* item;
-        int productID;
-        engine::ObjRef* field;
-    };
-    const Bin bins[] = {
+    const BinRow bins[] = {
         {"Ingredient_Donut", "donut_bin", "06_Donut", 10, nullptr},
         {"Ingredient_ChocoBowl", "chocolate_bowl", "08_ChocoBowl", 11, &gc.ingrd_HotdogBun},
         {"Ingredient_ChocoSprink", "choco_sprinkles_bin", "09_ChocoSprink", 12, &gc.ingrd_Hotdogs},
@@ -53,7 +46,7 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
         {"Ingredient_StrawSprink", "strawberry_sprinkles_bin", "02_StrawSprink", 14, &gc.ingrd_Burgers},
     };
     float x = -7.4f;
-    for (const Bin& b : bins) {
+    for (const BinRow& b : bins) {
         engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.3f, 1.0f, 1}, b.item,
                                            b.productID == 10, LevelTemplates(products, b.productID), false);
         if (b.field) *b.field = o.ref();

@@ -21,6 +21,15 @@ engine::GameObject& KitchenObject(engine::World& world, const std::string& name,
 // A grouping object at the origin with no looks of its own.
 engine::GameObject& KitchenGroup(engine::World& world, const std::string& name, engine::GameObject* parent = nullptr);
 
+// One bin of a kitchen's row of ingredient bins.
+struct BinRow {
+    const char* name;
+    const char* sprite;
+    const char* item;       // the kitchen item whose upgrade level the bin follows
+    int productID;          // the product it places (0 where the kitchen lists the products itself)
+    engine::ObjRef* field;  // the game controller's field that names this bin, if any
+};
+
 // An ingredient bin: tagged "Ingredient", following the item `itemStem`, placing one of
 // `products` (by level 1 to 3); `raw` bins put their item on a grill or fryer.
 engine::GameObject& KitchenBin(engine::World& world, const std::string& name, const std::string& sprite,

@@ -140,14 +140,7 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
 
     // The vegetable bins make the mixes of the pan's pizza: 16 variants (4 × group + meat)
     // of 3 levels each, listed 3 × variant + level − 1.
-    struct Bin {
-        const char* name;
-        const char* sprite;
-        const char* item;
-        int productID;  // 0: none yet
-        engine::ObjRef* field;
-    };
-    const Bin bins[] = {
+    const BinRow bins[] = {
         {"Ingredient_Sauce", "sauce_bin", "01_Sauce", 20, nullptr},
         {"Ingredient_PCheese", "cheese_bin", "02_PCheese", 21, nullptr},
         {"Ingredient_Chicken", "chicken_bin", "03_Chicken", 22, &gc.ingrd_HotdogBun},
@@ -170,7 +163,7 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
         return out;
     };
     float x = -8.0f;
-    for (const Bin& b : bins) {
+    for (const BinRow& b : bins) {
         engine::GameObject& o =
             KitchenBin(w, b.name, b.sprite, {x, -4.2f, 0}, {1.1f, 0.9f, 1}, b.item, false,
                        b.productID ? LevelTemplates(products, b.productID) : vegetableMixes(b.name), false);
