@@ -64,7 +64,8 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
 
     // The dining room: a wall across the top, seats in a row, the counter below them.
     sprite(w, "Wall", "wall", {0, 3.2f, 5}, {20, 5.6f, 1}, data.wall, -100);
-    sprite(w, "Counter", "counter", {0, 0.35f, 4}, {20, 0.7f, 1}, {0.55f, 0.36f, 0.22f, 1}, 50);
+    // Below every dish and drink, which fly over it to the customers.
+    sprite(w, "Counter", "counter", {0, 0.35f, 4}, {20, 0.7f, 1}, {0.55f, 0.36f, 0.22f, 1}, -20);
     sprite(w, "KitchenFloor", "floor", {0, -3.0f, 6}, {20, 6.0f, 1}, {0.86f, 0.86f, 0.82f, 1}, -110);
 
     engine::GameObject& sys = w.CreateObject("SystemController");

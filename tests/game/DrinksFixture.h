@@ -20,34 +20,10 @@ protected:
     static constexpr int kShakeSlot = 5, kShakeFruitSlot = 6, kShakeWaferSlot = 7;
     static constexpr int kSoftDrinkSlot = 33;  // 33 cola, 34 orange, 35 lemonade
 
-    // Loads the scene, waits until `count` customers sit, then stops the spawning.
+    // Loads the scene and waits until `count` customers sit; no one else comes.
     std::vector<game::TheCustomerController*> seat(std::string_view scene, int count) {
         load(scene);
-        step(1.1 + 3.0 * (count - 1) + 6);
-        game::TheGameController& gc = *findTagged<game::TheGameController>("GameController");
-        std::vector<game::TheCustomerController*> out;
-        for (const auto& r : gc.currentCustomers) out.push_back(r->GetComponent<game::TheCustomerController>());
-        std::fill(gc.availableSeatForCustomers.begin(), gc.availableSeatForCustomers.end(), false);
-        // Those who came after want a dish of catalogue slot 0, never a drink.
-        for (std::size_t i = static_cast<std::size_t>(count); i < out.size(); ++i) giveOrder(*out[i], {0});
-        out.resize(static_cast<std::size_t>(count));
-        for (auto* c : out) EXPECT_TRUE(c && c->isOnSeat);
-        return out;
-    }
-
-    // Replaces the customer's order with these catalogue slots, icons included.
-    void giveOrder(game::TheCustomerController& c, std::vector<int> slots) {
-        for (const auto& r : c.customerFrame->transform.children())
-            if (r && r->tag == "Product") world.Destroy(r.get());
-        frames(1);
-        for (int s : slots) {
-            engine::GameObject& icon = world.Instantiate(*c.availableProducts.at(static_cast<std::size_t>(s)),
-                                                         c.customerFrame->transform.position());
-            icon.tag = "Product";
-            icon.transform.SetParent(c.customerFrame.get());
-        }
-        c.customerOrders = slots;
-        c.orderSize = c.totalOrders = c.tempTotalOrders = static_cast<int>(slots.size());
+        return seatCustomers(count);
     }
 
     float coins() { return findTagged<game::TheMainUISystem>("SystemController")->currentCoins; }

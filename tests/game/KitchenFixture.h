@@ -84,41 +84,15 @@ protected:
     }
 
     // --- customers
-    // Lets `count` customers take their seats, then no more come.
-    std::vector<game::TheCustomerController*> seat(int count) {
-        step(1.1 + 3.0 * (count - 1));
-        for (std::size_t i = 0; i < gc().availableSeatForCustomers.size(); ++i) gc().availableSeatForCustomers[i] = false;
-        step(6);
-        std::vector<game::TheCustomerController*> out;
-        for (const auto& r : gc().currentCustomers) out.push_back(r->GetComponent<game::TheCustomerController>());
-        EXPECT_EQ(out.size(), static_cast<std::size_t>(count));
-        out.resize(static_cast<std::size_t>(count));
-        for (auto* c : out) EXPECT_TRUE(c && c->isOnSeat);
-        return out;
-    }
-    // The catalogue slot of a product ID.
-    static int slotOf(const game::TheCustomerController& c, int id) {
-        for (std::size_t s = 0; s < c.availableProducts.size(); ++s)
-            if (const auto& r = c.availableProducts[s])
-                if (r->GetComponent<game::TheProductController>()->productID == id) return static_cast<int>(s);
-        return -1;
-    }
+    std::vector<game::TheCustomerController*> seat(int count) { return seatCustomers(count); }
     // Replaces the customer's order with these product IDs, icons included.
     void order(game::TheCustomerController& c, std::vector<int> ids) {
-        for (const auto& r : c.customerFrame->transform.children())
-            if (r && r->tag == "Product") world.Destroy(r.get());
-        frames(1);
         std::vector<int> slots;
         for (int id : ids) {
             const int s = slotOf(c, id);
             ASSERT_GE(s, 0) << id;
             slots.push_back(s);
-            engine::GameObject& icon = world.Instantiate(*c.availableProducts.at(static_cast<std::size_t>(s)),
-                                                         c.customerFrame->transform.position());
-            icon.tag = "Product";
-            icon.transform.SetParent(c.customerFrame.get());
         }
-        c.customerOrders = slots;
-        c.orderSize = c.totalOrders = c.tempTotalOrders = static_cast<int>(slots.size());
+        giveOrder(c, slots);
     }
 };

@@ -18,36 +18,12 @@ class Serving : public SceneFixture {
 protected:
     TheGameController& controller() { return *findTagged<TheGameController>("GameController"); }
 
-    // Seats the scene's customers one by one (every seat), then stops the spawning.
     std::vector<TheCustomerController*> seatAll(std::string_view scene, int count) {
         load(scene);
-        step(1.1 + 3.0 * (count - 1) + 6);
-        TheGameController& gc = controller();
-        std::vector<TheCustomerController*> out;
-        for (const auto& r : gc.currentCustomers) out.push_back(r->GetComponent<TheCustomerController>());
-        for (std::size_t i = 0; i < gc.availableSeatForCustomers.size(); ++i) gc.availableSeatForCustomers[i] = false;
-        out.resize(static_cast<std::size_t>(count));
-        for (auto* c : out) EXPECT_TRUE(c && c->isOnSeat);
-        return out;
+        return seatCustomers(count);
     }
-
     static int idOfSlot(const TheCustomerController& c, int slot) {
         return c.availableProducts.at(static_cast<std::size_t>(slot))->GetComponent<game::TheProductController>()->productID;
-    }
-
-    // Replaces the customer's order with these catalogue slots, icons included.
-    void giveOrder(TheCustomerController& c, std::vector<int> slots) {
-        for (const auto& r : c.customerFrame->transform.children())
-            if (r && r->tag == "Product") world.Destroy(r.get());
-        frames(1);
-        for (int s : slots) {
-            engine::GameObject& icon = world.Instantiate(*c.availableProducts.at(static_cast<std::size_t>(s)),
-                                                         c.customerFrame->transform.position());
-            icon.tag = "Product";
-            icon.transform.SetParent(c.customerFrame.get());
-        }
-        c.customerOrders = slots;
-        c.orderSize = c.totalOrders = c.tempTotalOrders = static_cast<int>(slots.size());
     }
 
     int icons(const TheCustomerController& c) const {

@@ -6,12 +6,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/common/TheBoostActivator.h"
 #include "game/common/TheLevelManager.h"
+#include "game/customers/TheCustomerController.h"
+#include "game/kitchen/TheProductController.h"
+#include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "game/scenes/PlayScenes.h"
 
@@ -75,6 +79,43 @@ protected:
     T* findTagged(std::string_view tag) const {
         engine::GameObject* o = world.FindWithTag(tag);
         return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    // --- customers
+    // Waits in the loaded scene until `count` customers have come and sat down; no one else
+    // comes. Returns them in spawn order.
+    std::vector<game::TheCustomerController*> seatCustomers(int count) {
+        step(1.1 + 3.1 * (count - 1));  // a spawn every delay (3 s) and one frame
+        auto& gc = *findTagged<game::TheGameController>("GameController");
+        std::fill(gc.availableSeatForCustomers.begin(), gc.availableSeatForCustomers.end(), false);
+        step(6);
+        std::vector<game::TheCustomerController*> out;
+        for (const auto& r : gc.currentCustomers) out.push_back(r->GetComponent<game::TheCustomerController>());
+        EXPECT_EQ(out.size(), static_cast<std::size_t>(count));
+        out.resize(static_cast<std::size_t>(count));
+        for (auto* c : out) EXPECT_TRUE(c && c->isOnSeat);
+        return out;
+    }
+    // The catalogue slot of a product ID, -1 when the catalogue has none.
+    static int slotOf(const game::TheCustomerController& c, int id) {
+        for (std::size_t s = 0; s < c.availableProducts.size(); ++s)
+            if (const auto& r = c.availableProducts[s])
+                if (r->GetComponent<game::TheProductController>()->productID == id) return static_cast<int>(s);
+        return -1;
+    }
+    // Replaces the customer's order with these catalogue slots, icons included.
+    void giveOrder(game::TheCustomerController& c, std::vector<int> slots) {
+        for (const auto& r : c.customerFrame->transform.children())
+            if (r && r->tag == "Product") world.Destroy(r.get());
+        frames(1);
+        for (int s : slots) {
+            engine::GameObject& icon = world.Instantiate(*c.availableProducts.at(static_cast<std::size_t>(s)),
+                                                         c.customerFrame->transform.position());
+            icon.tag = "Product";
+            icon.transform.SetParent(c.customerFrame.get());
+        }
+        c.customerOrders = slots;
+        c.orderSize = c.totalOrders = c.tempTotalOrders = static_cast<int>(slots.size());
     }
 
     // What an interface label shows, "<none>" when there is no such active label.
