@@ -56,6 +56,15 @@ bool FlightStep(engine::World& w, engine::GameObject& item, const engine::GameOb
     return next2.x == to.x && next2.y == to.y;
 }
 
+Flight FlyToReceiver(engine::World& w, engine::GameObject* item, const engine::GameObject* receiver, float speed,
+                     bool setZ, float z) {
+    if (!item || !receiver) {
+        if (item) w.Destroy(item);
+        return Flight::Lost;
+    }
+    return FlightStep(w, *item, *receiver, speed, setZ, z) ? Flight::Arrived : Flight::Flying;
+}
+
 int TipFor(int value, float percent) {
     if (!TheBoostActivator::isRockLightActive) return 0;
     const float coinPercent = static_cast<float>(value) / 100.0f * percent;

@@ -22,6 +22,14 @@ engine::ObjRef BookReceiver(engine::World& world, int productId);
 bool FlightStep(engine::World& world, engine::GameObject& item, const engine::GameObject& target, float speed,
                 bool setZ = false, float z = -0.1f);
 
+enum class Flight { Flying, Arrived, Lost };
+
+// One frame of a served item's flight to its receiver (FlightStep). When the receiver or the
+// item has gone meanwhile, the item is destroyed and the flight is Lost: the station frees
+// itself and nothing is scored.
+Flight FlyToReceiver(engine::World& world, engine::GameObject* item, const engine::GameObject* receiver, float speed,
+                     bool setZ = false, float z = -0.1f);
+
 // The tip of a dish worth `value` at `percent` with the lights boost on: its whole coins when
 // they come to at least 1, else 0. Without the boost there is no tip.
 int TipFor(int value, float percent);

@@ -68,13 +68,9 @@ void DrinkReadyController::free() {
 
 void DrinkReadyController::AnimateProduct() {
     engine::World& w = world();
-    // A receiver that left or a drink that is gone ends the flight: nothing scores.
-    if (!coke || !curCustomer) {
-        if (coke) w.Destroy(coke.get());
-        free();
-        return;
-    }
-    if (!FlightStep(w, *coke, *curCustomer, kFlightSpeed)) return;
+    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kFlightSpeed);
+    if (flight == Flight::Lost) free();
+    if (flight != Flight::Arrived) return;
     isCustomer = false;
     tempFlag = false;
     if (auto* c = curCustomer->GetComponent<TheCustomerController>()) c->CorrectOrder(productID);

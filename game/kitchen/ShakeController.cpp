@@ -76,13 +76,9 @@ void ShakeController::endFlight() {
 
 void ShakeController::AnimateProduct() {
     engine::World& w = world();
-    // A receiver that left or a shake that is gone ends the flight: nothing scores.
-    if (!coke || !curCustomer) {
-        if (coke) w.Destroy(coke.get());
-        endFlight();
-        return;
-    }
-    if (!FlightStep(w, *coke, *curCustomer, kFlightSpeed)) return;
+    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kFlightSpeed);
+    if (flight == Flight::Lost) endFlight();
+    if (flight != Flight::Arrived) return;
     isCustomer = false;
     tempFlag = false;
     GoalScore();

@@ -85,13 +85,9 @@ void TheDrinkController::endFlight() {
 
 void TheDrinkController::AnimateProduct() {
     engine::World& w = world();
-    // A receiver that left or a cola that is gone ends the flight: nothing scores.
-    if (!coke || !curCustomer) {
-        if (coke) w.Destroy(coke.get());
-        endFlight();
-        return;
-    }
-    if (!FlightStep(w, *coke, *curCustomer, kFlightSpeed)) return;
+    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kFlightSpeed);
+    if (flight == Flight::Lost) endFlight();
+    if (flight != Flight::Arrived) return;
     endFlight();
     GoalScore();
     const auto* product = coke->GetComponent<TheProductController>();

@@ -180,15 +180,13 @@ void ThePlateController::AnimatePlateDelivery() {
     engine::World& w = world();
     engine::GameObject* served = servedDish_.get();
     engine::GameObject* receiver = correctCustomer.get();
-    if (!served || !receiver) {
-        // The customer went while the dish flew: the dish goes, nothing is scored.
-        if (served) w.Destroy(served);
+    const Flight flight = FlyToReceiver(w, served, receiver, kCustomerSpeed, true, -0.1f);
+    if (flight == Flight::Lost) {
         isCustomer = false;
         servedDish_ = {};
         servedValue_ = 0;
-        return;
     }
-    if (!FlightStep(w, *served, *receiver, kCustomerSpeed, true, -0.1f)) return;
+    if (flight != Flight::Arrived) return;
     isCustomer = false;
     if (auto* c = receiver->GetComponent<TheCustomerController>()) c->CorrectOrder(servedID_);
     GoalScore();
