@@ -10,10 +10,6 @@
 namespace {
 
 // The scripts that serve each restaurant's drink, kept beside the tests.
-std::string script(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts" / name).string();
-}
-
 class DrinkScripts : public RunFixture {};
 
 TEST_F(DrinkScripts, EachRestaurantServesItsDrinkToTheSeededCustomerWhoOrderedIt) {
@@ -35,7 +31,7 @@ TEST_F(DrinkScripts, EachRestaurantServesItsDrinkToTheSeededCustomerWhoOrderedIt
         SCOPED_TRACE(k.scene);
         std::filesystem::remove_all(dir_ / "save");  // each restaurant from a fresh save
         std::vector<std::string> args = {"--headless", "--seconds", k.seconds, "--scene", k.scene, "--level", k.level,
-                                          "--seed", k.seed, "--script", script(k.file), "--report", path("r.json")};
+                                          "--seed", k.seed, "--script", keptScript(k.file), "--report", path("r.json")};
         for (const std::string& p : k.prefs) args.insert(args.end(), {"--pref", p});
         ASSERT_EQ(run(args), 0);
         const nlohmann::json r = report("r.json");

@@ -5,18 +5,13 @@
 
 namespace {
 
-// The scripts kept with the tests, run through the real headless runner.
-std::string script(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts" / name).string();
-}
-
 class KitchenScripts : public RunFixture {
 protected:
     // The coins credited and the customers who left happy in the run's report.
     void expectServed(const std::string& scene, const std::string& tutorial, const std::string& scriptName,
                       float coins, const std::string& tray) {
         ASSERT_EQ(run({"--headless", "--seconds", "12", "--scene", scene, "--level", "2", "--seed", "1", "--pref",
-                       tutorial + "=string:Done", "--script", script(scriptName), "--report", path("r.json")}),
+                       tutorial + "=string:Done", "--script", keptScript(scriptName), "--report", path("r.json")}),
                   0);
         const nlohmann::json r = report("r.json");
         int happy = 0;

@@ -10,10 +10,6 @@ namespace {
 
 using OvenScripts = RunFixture;
 
-std::string script(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts" / name).string();
-}
-
 const nlohmann::json* object(const nlohmann::json& report, const std::string& key, const std::string& value) {
     for (const auto& o : report["objects"])
         if (o.contains(key) && o[key] == value) return &o;
@@ -28,7 +24,7 @@ const nlohmann::json* withField(const nlohmann::json& report, const std::string&
 TEST_F(OvenScripts, BuildsBakesAndServesAPizza) {
     ASSERT_EQ(run({"--headless", "--seconds", "17", "--scene", "PizzaGame", "--level", "1", "--seed", "1", "--pref",
                    "PizzaGameTutorial=string:Done", "--pref", "P_TutClicki=int:2", "--script",
-                   script("pizza_serve.txt"), "--report", path("r.json")}),
+                   keptScript("pizza_serve.txt"), "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
     const nlohmann::json* customer = object(r, "customerName", "Pizza_Customer_L06");
@@ -48,7 +44,7 @@ TEST_F(OvenScripts, BuildsBakesAndServesAPizza) {
 TEST_F(OvenScripts, ABurntPizzaLosesANothingBurntLevel) {
     ASSERT_EQ(run({"--headless", "--seconds", "16", "--scene", "PizzaGame", "--level", "10", "--seed", "1", "--pref",
                    "PizzaGameTutorial=string:Done", "--pref", "P_TutClicki=int:2", "--script",
-                   script("pizza_burn.txt"), "--report", path("r.json")}),
+                   keptScript("pizza_burn.txt"), "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
     EXPECT_EQ(r["levelRecord"]["_subGoals_ID"], 3);

@@ -46,5 +46,10 @@ protected:
         return path(name);
     }
 
+    // A script kept with the tests, in tests/scripts.
+    static std::string keptScript(const std::string& name) {
+        return (std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts" / name).string();
+    }
+
     std::filesystem::path dir_;
 };
