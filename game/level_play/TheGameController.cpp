@@ -32,11 +32,17 @@ void TheGameController::References(engine::RefVisitor& v) {
     v(gameSoundController);
     v(carAnims);
     v(loliParticles);
+    v(tutPanel);
+    v(tutGuider);
+    v(TutText);
+    v(tutHighlighting);
 }
 
 bool TheGameController::Call(std::string_view method, const engine::Arg&) {
     if (method == "CarAnimations") return CarAnimations(), true;
     if (method == "LoliPop") return LoliPop(), true;
+    if (method == "GameTutOff") return GameTutOff(), true;
+    if (method == "DestroyBurningPanel") return DestroyBurningPanel(), true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Renderers.h"
 
 namespace game {
 
@@ -90,6 +91,14 @@ public:
     void unlockedPizzaProducts();
     void UpgradeLevelofthePizzaGame();
 
+    // --- tutorials: the shared objects (filled by the scene) and the framework steps
+    engine::ObjRef tutPanel;
+    engine::ObjRef tutGuider;
+    engine::CompRef<engine::TextMesh> TutText;
+    std::vector<engine::ObjRef> tutHighlighting;  // slots 0 to 10, each with its tap marker first
+    int tutTemp = 0;
+    void GameTutOff();
+
     // --- first-level tutorials
     engine::Routine GameTutorial();
     engine::Routine DonutGameTutorial();
@@ -108,6 +117,7 @@ public:
     engine::Routine DonutGameTutorial04();  // the donut is served
     engine::Routine PizzaGameTutorial01();  // the first sauce
     engine::Routine PizzaGameTutorial02();  // the first cheese
+    engine::Routine PizzaGameTutorial03();  // the pizza is in the oven
     void DestroyBurningPanel();             // the burnt item went to the trash
 
     // --- new-item hints started by the fit-out

@@ -19,6 +19,7 @@
 #include "game/scenes/Kitchens.h"
 #include "game/scenes/OrderCatalogueData.h"
 #include "game/scenes/ProductTemplates.h"
+#include "game/scenes/TutorialObjects.h"
 
 namespace game {
 
@@ -149,6 +150,7 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
     count.AddComponent<engine::Text>().text = "0";
     BuildLevelInterface(w);
     BuildKitchenStations(w);
+    BuildTutorialObjects(w, gc);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "game/scenes/TutorialObjects.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Renderers.h"
+#include "game/level_play/TheGameController.h"
+
+namespace game {
+
+namespace {
+
+using SlotNames = std::array<const char*, 11>;
+
+// What each highlight slot marks, by restaurant; null where a restaurant has nothing there.
+constexpr SlotNames kBurgerSlots = {"Ingredient_Bun",    "Ingredient_Kebab",  "Grill01",
+                                    "Plate01",           "ColaMachine",       "Ingredient_Ketchup",
+                                    "Ingredient_Tomato", "Ingredient_Cheese", "SausageGrill01",
+                                    nullptr,             nullptr};
+constexpr SlotNames kDonutSlots = {"Ingredient_Donut",      "Fryer01",          "Tray01",
+                                   nullptr,                 "Ingredient_ChocoBowl", "Ingredient_ChocoSprink",
+                                   "Ingredient_StrawBowl",  "Ingredient_StrawSprink", "Juicer",
+                                   "Ingredient_Fruit",      "Ingredient_Wafer"};
+constexpr SlotNames kPizzaSlots = {"Ingredient_Sauce",   "Ingredient_PCheese", "Pan",
+                                   "SoftDrink_Cola1",    "Ingredient_Chicken", "Ingredient_PSausage",
+                                   "Ingredient_Prowns",  "Ingredient_Meat",    "Ingredient_Veges",
+                                   nullptr,              nullptr};
+
+// Kitchen objects may still be hidden at build time: look among every object.
+const engine::GameObject* anyNamed(const engine::World& w, const char* name) {
+    for (const engine::GameObject* o : w.objects())
+        if (o->name == name) return o;
+    return nullptr;
+}
+
+engine::GameObject& look(engine::World& w, const std::string& name, const std::string& sprite, engine::Vec3 pos,
+                         engine::Vec3 scale, engine::Color color, int order, engine::GameObject* parent = nullptr) {
+    engine::GameObject& o = w.CreateObject(name, parent);
+    o.transform.localPosition = pos;
+    o.transform.localScale = scale;
+    auto& s = o.AddComponent<engine::SpriteRenderer>();
+    s.sprite = sprite;
+    s.color = color;
+    s.sortingLayer = "Tutorial";
+    s.sortingOrder = order;
+    return o;
+}
+
+}  // namespace
+
+void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
+    const std::string& scene = w.activeSceneName();
+    const SlotNames& slots = scene == "DonutGame" ? kDonutSlots : scene == "PizzaGame" ? kPizzaSlots : kBurgerSlots;
+
+    // The panel sits over the dining room, clear of the kitchen the player taps.
+    engine::GameObject& panel =
+        look(w, "TutorialPanel", "tutorial_panel", {0.8f, 2.3f, -2}, {9.0f, 1.9f, 1}, {1, 1, 1, 0.95f}, 900);
+    engine::GameObject& text = w.CreateObject("TutorialText", &panel);
+    text.transform.localPosition = {0, 0, -0.1f};
+    auto& mesh = text.AddComponent<engine::TextMesh>();
+    mesh.color = {0.15f, 0.12f, 0.1f, 1};
+    mesh.characterSize = 0.35f;
+    mesh.sortingOrder = 901;
+    panel.SetActive(false);
+    gc.tutPanel = panel.ref();
+    gc.TutText = text.GetComponentRef<engine::TextMesh>();
+
+    engine::GameObject& guider =
+        look(w, "TutorialGuider", "guide_chef", {-6.2f, 2.0f, -2}, {1.6f, 2.2f, 1}, {1, 1, 1, 1}, 902);
+    guider.SetActive(false);
+    gc.tutGuider = guider.ref();
+
+    gc.tutHighlighting.clear();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const engine::GameObject* target = slots[i] ? anyNamed(w, slots[i]) : nullptr;
+        const engine::Vec3 at = target ? target->transform.position() : engine::Vec3{0, -20, 0};
+        engine::GameObject& slot =
+            look(w, "TutHighlight_" + std::to_string(i), "highlight_ring", {at.x, at.y, -1.5f}, {1.8f, 1.8f, 1},
+                 {1.0f, 0.85f, 0.2f, 0.8f}, 880);
+        look(w, "TapMarker", "tap_hand", {0.35f, -0.45f, -0.1f}, {0.45f, 0.55f, 1}, {1, 1, 1, 1}, 881, &slot);
+        slot.SetActive(false);
+        gc.tutHighlighting.push_back(slot.ref());
+    }
+}
+
+}  // namespace game
