@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -27,12 +28,10 @@ bool parsePref(std::string_view text, PrefSetting& out, std::string& error) {
     out.type = std::string(text.substr(eq + 1, colon - eq - 1));
     out.value = std::string(text.substr(colon + 1));
     if (out.type == "int") {
-        int v;
-        if (number(out.value, v)) return true;
+        if (number(out.value, out.intValue)) return true;
     } else if (out.type == "float") {
-        char* end = nullptr;
-        std::strtof(out.value.c_str(), &end);
-        if (!out.value.empty() && end == out.value.c_str() + out.value.size()) return true;
+        // Out of range, infinite or not a number: refused, never stored.
+        if (number(out.value, out.floatValue) && std::isfinite(out.floatValue)) return true;
     } else if (out.type == "string") {
         return true;
     } else {
@@ -66,8 +65,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             char* end = nullptr;
             const std::string s(v);
             out.seconds = std::strtod(s.c_str(), &end);
-            if (s.empty() || end != s.c_str() + s.size() || out.seconds < 0) {
-                error = "--seconds: \"" + s + "\" is not a number of seconds";
+            if (s.empty() || end != s.c_str() + s.size() || !(out.seconds >= 0 && out.seconds <= 1e6)) {
+                error = "--seconds: \"" + s + "\" is not a number of seconds from 0 to 1000000";
                 return false;
             }
         } else if (arg == "--scene") {

@@ -9,6 +9,8 @@ struct PrefSetting {
     std::string key;
     std::string type;  // "int", "float" or "string"
     std::string value;
+    int intValue = 0;      // the value read, for "int"
+    float floatValue = 0;  // the value read, for "float"
 };
 
 struct Options {

@@ -29,8 +29,8 @@ bool Session::Prepare(const Options& options, std::string& error) {
         options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir), world_.log);
     file_->Load(world_.prefs);
     for (const PrefSetting& p : options.prefs) {
-        if (p.type == "int") world_.prefs.SetInt(p.key, std::stoi(p.value));
-        if (p.type == "float") world_.prefs.SetFloat(p.key, std::stof(p.value));
+        if (p.type == "int") world_.prefs.SetInt(p.key, p.intValue);
+        if (p.type == "float") world_.prefs.SetFloat(p.key, p.floatValue);
         if (p.type == "string") world_.prefs.SetString(p.key, p.value);
     }
     game::ChooseLevel(world_, options.scene, options.level);
@@ -62,7 +62,8 @@ bool Session::FeedScript(double runTime, std::string& error) {
 
 void Session::SaveEveryFrame() {
     world_.saver = [this](const engine::PreferenceStore& prefs) {
-        if (file_ && file_->canSave()) file_->Save(prefs);
+        // A folder we cannot write was reported at start; the game plays on without saving.
+        return !file_ || !file_->canSave() || file_->Save(prefs);
     };
 }
 

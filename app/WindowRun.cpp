@@ -41,7 +41,9 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());
         return 2;
     }
-    session.SaveEveryFrame();
+    // A scripted run, like a headless one, saves only once it has gone through, so a bad line
+    // never touches the save; a player's run saves every change as it happens.
+    if (options.script.empty()) session.SaveEveryFrame();
     engine::sdl::DesktopSettings settings;
     auto desktop = engine::sdl::Desktop::Open(settings, error);
     if (!desktop) {

@@ -481,10 +481,7 @@ void World::Step(float frameSeconds) {
         LoadSceneNow(name);
     }
 
-    if (prefs.dirty()) {
-        if (saver) saver(prefs);
-        prefs.MarkClean();
-    }
+    if (prefs.dirty() && (!saver || saver(prefs))) prefs.MarkClean();
     input = {};
 }
 

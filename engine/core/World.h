@@ -119,8 +119,9 @@ public:
     std::vector<SoundCue> soundCues;
     // The interface element last pressed.
     ObjRef currentSelected;
-    // Called at the end of any frame that changed a stored value.
-    std::function<void(const PreferenceStore&)> saver;
+    // Called at the end of any frame that changed a stored value; a save that reports false
+    // is tried again at the end of the next frame, so no change is dropped.
+    std::function<bool(const PreferenceStore&)> saver;
 
 private:
     friend class GameObject;

@@ -19,6 +19,17 @@ constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 std::string errnoText(int e) { return std::strerror(e); }
 
 // Closes the descriptor when it goes out of scope.
+// A file opened for writing in `folder` that nobody else can name.
+int openProbe(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        std::string path = (folder / "prefs.probe.XXXXXX").string();
+        fd = ::mkstemp(path.data());
+        if (fd >= 0) ::unlink(path.c_str());
+    }
+    return fd;
+}
+
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -76,14 +87,16 @@ PrefsFile::PrefsFile(fs::path folder, Log& log)
         return;
     }
     // Try the folder the way a save will use it, so a read-only folder shows now, not later.
-    Fd probe(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // The probe is a file with no name where the file system allows it, else one of its own:
+    // another copy of the game saving into this folder must never see its temporary file
+    // truncated, and a crash right here must leave nothing behind.
+    Fd probe(openProbe(folder_));
     if (probe.get() < 0) {
         log_.Write("Save folder " + folder_.string() + " cannot be written (" + errnoText(errno) +
                    "); the game runs on without saving");
         return;
     }
     probe.close();
-    ::unlink(tempPath_.c_str());
     canSave_ = true;
 }
 

@@ -234,23 +234,32 @@ engine::Routine TheCustomerController::Leave(std::string mood) {
     } else if (!leaveBool && mood == "happy") {
         if (sound) sound->CustomerHappySound();
         if (characterAnimation) {
+            // Earlier reactions still waiting would take the body out of the happy one.
+            for (const char* t : {"HappyOne", "HappyTwo", "Sad", "Angry"}) characterAnimation->ResetTrigger(t);
             characterAnimation->SetBool("Start", false);
             characterAnimation->SetTrigger("HappyThree");
         }
         angryBool = sadBool = true;
     }
-    if (mood == "happy") co_return;  // the happy reaction's end starts FuncAnim
+    if (mood == "happy") {
+        // The happy reaction's end starts FuncAnim. Should the body never get there, the
+        // customer leaves all the same, or it would hold its seat for good.
+        co_await engine::Wait(kHappyReactionLimit);
+        if (!walkingOut_) StartRoutine(FuncAnim());
+        co_return;
+    }
     StartRoutine(walkOut());
 }
 
 engine::Routine TheCustomerController::FuncAnim() {
+    if (walkingOut_) co_return;
     if (characterAnimation) characterAnimation->SetTrigger("Leave");
     leaveBool = true;
     StartRoutine(walkOut());
-    co_return;
 }
 
 engine::Routine TheCustomerController::walkOut() {
+    walkingOut_ = true;
     engine::World& w = world();
     for (;;) {
         engine::Vec3 p = transform().position();

@@ -122,7 +122,10 @@ public:
     void FullWatingBar();
 
 private:
+    // Longest the happy reaction may take before the customer walks out regardless.
+    static constexpr double kHappyReactionLimit = 2.0;
     engine::Routine walkOut();
+    bool walkingOut_ = false;
     void spawnOrderIcon(const engine::GameObject& templ, int slot, int drawn, const engine::Vec3& position);
 };
 

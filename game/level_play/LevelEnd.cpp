@@ -113,12 +113,13 @@ void TheMainUISystem::GameOverWon() {
 
 void TheMainUISystem::GameoverBoostChance() {
     if (levelOver_ || tempChance) return;
-    stopGame();
-    tempChance = true;
     int shown = -1;
     if (_levelCondition_ID == 2) shown = 0;
     if (_levelCondition_ID == 1) shown = 1;
-    if (shown < 0) return;
+    // A level of no known kind has no offer to show: stopping the game would leave it frozen.
+    if (shown < 0 || gameoverBoostChancePanel.size() < 2) return;
+    stopGame();
+    tempChance = true;
     show(gameoverBoostChancePanel[static_cast<std::size_t>(shown)], true);
     show(gameoverBoostChancePanel[static_cast<std::size_t>(1 - shown)], false);
     // The offer's gem count: the fourth child of its first child.

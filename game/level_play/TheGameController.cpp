@@ -151,8 +151,10 @@ void TheGameController::Update() {
     }
     if (monitorAvailableSeats() == 0) return;
     const int k = world().random.Range(0, static_cast<int>(freeSeatIndex.size()) - 1);
+    const std::size_t before = currentCustomers.size();
     CreateCustomer(freeSeatIndex[static_cast<std::size_t>(k)]);
-    if (systemController)
+    // Only a customer who came counts towards a customer-count level.
+    if (currentCustomers.size() > before && systemController)
         if (auto* ui = systemController->GetComponent<TheMainUISystem>()) ui->CountCustomers();
 }
 
@@ -181,13 +183,13 @@ void TheGameController::CreateCustomer(int seatPos) {
 
     canCreateNewCustomer = false;
     StartRoutine(reactiveCustomerCreation());
-    availableSeatForCustomers[static_cast<std::size_t>(seatPos)] = false;
-
+    // A missing template takes no seat: nobody would ever free it.
     engine::GameObject* templ = customers[static_cast<std::size_t>(a)].get();
     if (!templ) {
         Log("Customer template " + std::to_string(a) + " is missing");
         return;
     }
+    availableSeatForCustomers[static_cast<std::size_t>(seatPos)] = false;
     engine::GameObject& c = w.Instantiate(*templ, kSpawnPoint);
     currentCustomers.push_back(c.ref());
     if (auto* cc = c.GetComponent<TheCustomerController>()) {

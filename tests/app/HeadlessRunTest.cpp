@@ -69,6 +69,9 @@ TEST_F(HeadlessRun, BadInputExitsWithTwoAndLeavesTheSaveAlone) {
         {"--headless", "--seconds", "1", "--script", badLine},
         {"--headless", "--seconds", "1", "--script", missing},
         {"--headless", "--seconds", "1", "--pref", "X=int:abc"},
+        {"--headless", "--seconds", "1", "--pref", "X=float:1e50"},
+        {"--headless", "--seconds", "1", "--pref", "X=float:nan"},
+        {"--headless", "--seconds", "inf"},
         {"--headless", "--seconds", "x"},
     };
     for (const auto& args : cases) {

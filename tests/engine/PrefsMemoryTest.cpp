@@ -59,6 +59,7 @@ TEST(EnginePrefsMemory, AChangedValueMakesTheWorldSaveAtTheEndOfTheFrame) {
     w.saver = [&](const PreferenceStore& s) {
         ++saves;
         EXPECT_EQ(s.GetInt("Stars", 0), 3);
+        return true;
     };
     w.Step(1.0f / 30);
     EXPECT_EQ(saves, 0);
@@ -70,6 +71,23 @@ TEST(EnginePrefsMemory, AChangedValueMakesTheWorldSaveAtTheEndOfTheFrame) {
     w.prefs.SetInt("Stars", 3);  // the same value: nothing to save
     w.Step(1.0f / 30);
     EXPECT_EQ(saves, 1);
+}
+
+TEST(EnginePrefsMemory, AFailedSaveIsTriedAgainNextFrame) {
+    World w;
+    int attempts = 0;
+    bool diskFull = true;
+    w.saver = [&](const PreferenceStore&) {
+        ++attempts;
+        return !diskFull;
+    };
+    w.prefs.SetInt("Stars", 3);
+    w.Step(1.0f / 30);
+    EXPECT_TRUE(w.prefs.dirty());
+    diskFull = false;
+    w.Step(1.0f / 30);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(w.prefs.dirty());
 }
 
 }  // namespace

@@ -196,6 +196,17 @@ TEST_F(LevelEnd, DecliningShowsATickOnlyWhenTheScoreReachesTheTargetText) {
     }
 }
 
+TEST_F(LevelEnd, ALevelOfNoKnownKindIsNotFrozenWithoutAnOffer) {
+    load("BurgerGame");
+    frames(1);
+    TheMainUISystem& s = *ui();
+    s._levelCondition_ID = 7;
+    s.GameoverBoostChance();
+    frames(1);
+    EXPECT_EQ(world.time.timeScale, 1.0f);
+    EXPECT_FALSE(s.tempChance);
+}
+
 TEST_F(LevelEnd, WonAndLostInOneFrameKeepTheFirstResultAndBankOnce) {
     for (const bool wonFirst : {true, false}) {
         TheLevelManager::_subGoals_ID = 2;

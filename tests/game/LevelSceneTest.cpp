@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/level_play/TheGameController.h"
+#include "game/level_play/TheMainUISystem.h"
 #include "support/SceneFixture.h"
 
 using game::TheCustomerController;
@@ -161,6 +162,18 @@ TEST_F(LevelScene, BadSceneDataIsLoggedAndSkipped) {
     controller().CarAnimations();
     EXPECT_TRUE(controller().currentCustomers.empty());
     EXPECT_EQ(controller().availableSeatForCustomers.size(), 3u);
+}
+
+TEST_F(LevelScene, AMissingTemplateTakesNoSeatAndCountsNobody) {
+    load("BurgerGame", [](engine::World& w) {
+        auto* gc = w.Find("GameController")->GetComponent<TheGameController>();
+        for (auto& t : gc->customers) t = {};
+    });
+    step(8);
+    EXPECT_TRUE(controller().currentCustomers.empty());
+    for (bool free : controller().availableSeatForCustomers) EXPECT_TRUE(free);
+    EXPECT_EQ(findTagged<game::TheMainUISystem>("SystemController")->customersCount, 0);
+    EXPECT_TRUE(world.log.Contains("is missing"));
 }
 
 TEST_F(LevelScene, ReceiverChoice) {

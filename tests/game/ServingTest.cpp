@@ -93,6 +93,21 @@ TEST_F(Serving, TheCoinPopsFliesToTheCounterAndTheCustomerWalksOut) {
     EXPECT_FALSE(who);
 }
 
+TEST_F(Serving, TwoDishesArrivingInOneFrameStillSendTheCustomerOnItsWay) {
+    game::TheLevelManager::_levelCondition_ID = 2;
+    game::TheLevelManager::_targetCustomers = 1;
+    auto c = seatAll("BurgerGame", 1).at(0);
+    const engine::ObjRef who = c->gameObjectRef();
+    const int id = idOfSlot(*c, 0);
+    giveOrder(*c, {0, 0});
+    c->CorrectOrder(id);  // "HappyOne" ...
+    c->CorrectOrder(id);  // ... and the happy leave in the same frame
+    step(10);
+    EXPECT_FALSE(who);
+    EXPECT_TRUE(controller().availableSeatForCustomers[0] || controller().availableSeatForCustomers[1] ||
+                controller().availableSeatForCustomers[2] || controller().availableSeatForCustomers[3]);
+}
+
 TEST_F(Serving, DishesLevelsFlyADishIconPerArrival) {
     game::TheLevelManager::_mainGoals_ID = 3;
     auto c = seatAll("DonutGame", 1).at(0);
