@@ -72,6 +72,9 @@ engine::GameObject* ThePlateController::dish() const {
 void ThePlateController::PlayerPlateTouch() {
     engine::World& w = world();
     const std::string_view kind = gameObject().tag;
+    // A tap after the window has closed is a new first tap: the waiting one acts first, even
+    // when frames are long enough that no frame fell between the two.
+    if (w.input.pointerDown && one_click && w.time.time - doubleTabTime > delay) singleTap();
     if (w.input.pointerDown) {
         tapX_ = w.input.pointerX;
         tapY_ = w.input.pointerY;
@@ -95,8 +98,12 @@ void ThePlateController::PlayerPlateTouch() {
     }
     if (!one_click) return;
     if (w.time.time - doubleTabTime <= delay) return;  // a second tap may still come
+    singleTap();
+}
 
-    // The single tap.
+void ThePlateController::singleTap() {
+    engine::World& w = world();
+    const std::string_view kind = gameObject().tag;
     const engine::GameObject* hit = KitchenHit(w, tapX_, tapY_);
     if (IsKitchenHit(hit, gameObject(), kind) && (kind == "Plate" || kind == "H_Plate")) {
         (kind == "Plate" ? plateClicked : hotdogPlateClicked) = false;

@@ -52,6 +52,7 @@ public:
     engine::GameObject* dish() const;
 
 private:
+    void singleTap();  // the waiting first tap's action, on its own ray
     float tapX_ = 0, tapY_ = 0;  // where the last first tap went down
     // A dish in flight leaves the plate free for the next one: it takes its own product ID
     // and coins along, so nothing done to the next dish changes what is served or scored.

@@ -113,8 +113,8 @@ TEST_F(Plates, AQuickDoubleTapThrowsTheDishAwayAndASlowOneDoesNot) {
     openBurger();
     tapAndWait("Ingredient_Bun");
     game::ThePlateController& p = plate("Plate01");
-    // The second tap in the frame the window would close still counts: 5 frames apart.
-    doubleTap("Plate01", 6);
+    // 5 frames apart (0.167 s) is inside the 0.17 s window.
+    doubleTap("Plate01", 5);
     ASSERT_TRUE(p.isBin);
     EXPECT_FALSE(p.isBunFull);
     EXPECT_EQ(p.productValue, 0);
@@ -128,7 +128,17 @@ TEST_F(Plates, AQuickDoubleTapThrowsTheDishAwayAndASlowOneDoesNot) {
     EXPECT_EQ(p.productValue, 3);
     EXPECT_TRUE(p.isBunFull);
 
-    doubleTap("Plate01", 7);  // the window closed: two single taps
+    doubleTap("Plate01", 6);  // 0.2 s: the window has closed, so two single taps
+    EXPECT_FALSE(p.isBin);
+    EXPECT_TRUE(p.isBunFull);
+    frames(7);
+
+    // Frames of a third of a second: two taps in a row are 0.33 s apart, two single taps.
+    ASSERT_TRUE(engine::QueueTap(world, "Plate01"));
+    world.Step(1.0f / 3);
+    ASSERT_TRUE(engine::QueueTap(world, "Plate01"));
+    world.Step(1.0f / 3);
+    world.Step(1.0f / 3);
     EXPECT_FALSE(p.isBin);
     EXPECT_TRUE(p.isBunFull);
 
