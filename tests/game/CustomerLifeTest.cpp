@@ -110,6 +110,7 @@ TEST_F(CustomerLife, MoodZonesAtTheirBoundaries) {
 
 TEST_F(CustomerLife, StereoBoostAddsTenSecondsAndShowsBlueUntilHalfway) {
     game::TheBoostActivator::isStereoActive = true;
+    world.prefs.SetString("DonutGameTutorial", "Done");  // level 1 without its walkthrough
     TheCustomerController& c = firstSeated("DonutGame");
     EXPECT_FLOAT_EQ(c.customerWaitDuration, 40);
     EXPECT_EQ(barColor(c), kBlue);

@@ -24,7 +24,9 @@ TEST_F(DrinkScripts, EachRestaurantServesItsDrinkToTheSeededCustomerWhoOrderedIt
     };
     const Case cases[] = {
         {"BurgerGame", "2", "3", {"GameTutorial=string:Done"}, "drink_cola.txt", "9.5", 5},
-        {"DonutGame", "45", "6", {"DonutGameTutorial=string:Done", "D_TutClick=int:2"}, "drink_shake.txt", "10.6", 7},
+        {"DonutGame", "45", "6", {"DonutGameTutorial=string:Done", "DonutGameTutorial_Shake=string:Done", "DonutGameTutorial_C=string:Done",
+          "DonutGameTutorial_CC=string:Done", "DonutGameTutorial_S=string:Done", "DonutGameTutorial_SR=string:Done",
+          "D_TutClick=int:2"}, "drink_shake.txt", "10.6", 7},
         {"PizzaGame", "2", "4", {"PizzaGameTutorial=string:Done"}, "drink_softdrink.txt", "10.5", 3},
     };
     for (const Case& k : cases) {

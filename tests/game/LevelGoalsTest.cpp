@@ -163,6 +163,7 @@ TEST_F(LevelGoals, ACustomerCountLevelSpawnsExactlyItsTargetUnderEitherFrameOrde
         // Fewer customers than seats: a seat is free when the spawn pause ends.
         TheLevelManager::_targetCustomers = 3;
         TheLevelManager::customerWaitTime = 4;
+        world.prefs.SetString("DonutGameTutorial", "Done");  // level 1 without its walkthrough
         // A scene registers its builder once, so each order gets its own restaurant.
         load(interfaceFirst ? "BurgerGame" : "DonutGame", [interfaceFirst](engine::World& w) {
             // A short spawn pause ends while every customer is still inside.

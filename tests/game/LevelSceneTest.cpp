@@ -137,6 +137,7 @@ TEST_F(LevelScene, FewerThanFourTemplatesSpawnDuplicatesWithALogLine) {
 }
 
 TEST_F(LevelScene, MoreSeatsThanLooksAcceptsADuplicateInsteadOfHanging) {
+    world.prefs.SetString("DonutGameTutorial", "Done");  // level 1 without its walkthrough
     load("DonutGame", [](engine::World& w) {
         auto* gc = w.Find("GameController")->GetComponent<TheGameController>();
         gc->customers.resize(4);

@@ -110,6 +110,7 @@ TEST_F(Serving, TwoDishesArrivingInOneFrameStillSendTheCustomerOnItsWay) {
 
 TEST_F(Serving, DishesLevelsFlyADishIconPerArrival) {
     game::TheLevelManager::_mainGoals_ID = 3;
+    world.prefs.SetString("DonutGameTutorial", "Done");  // level 1 without its walkthrough
     auto c = seatAll("DonutGame", 1).at(0);
     const int id = idOfSlot(*c, 0);
     giveOrder(*c, {0, 0});

@@ -18,6 +18,11 @@ protected:
         world.prefs.SetInt(pref::ItemLevel(pref::k07_Glass).name, 3);
         pref::Write(world.prefs, pref::kDonutGameTutorial_Shaking, pref::kDone);
         pref::Write(world.prefs, pref::kDonutGameTutorial_ShakeFruit, pref::kDone);
+        // The hints for the juicer and the toppings new at this level hold the juicer back
+        // for their first seconds.
+        for (const auto& hint : {pref::kDonutGameTutorial_Shake, pref::kDonutGameTutorial_C, pref::kDonutGameTutorial_CC,
+                                 pref::kDonutGameTutorial_S, pref::kDonutGameTutorial_SR})
+            pref::Write(world.prefs, hint, pref::kDone);
     }
     ShakeController& glass(int i) { return *find<ShakeController>("ShakeGlass0" + std::to_string(i)); }
     game::JuicerMachineController& juicer() { return *find<game::JuicerMachineController>("Juicer"); }
