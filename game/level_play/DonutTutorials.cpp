@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "engine/core/World.h"
@@ -15,6 +16,9 @@
 namespace game {
 
 namespace {
+
+// Every hint that shuts the donut taps has reopened them this long after the scene started.
+constexpr double kHintsShutSeconds = 4.4;
 
 // Highlight slots of the donut scene.
 constexpr int kDonutBin = 0, kFryer = 1, kTray = 2, kJuicer = 8, kFruitBin = 9, kWaferBin = 10;
@@ -105,8 +109,19 @@ engine::Routine newItemHint(TheGameController& gc, pref::StringKey key, int slot
 // --- the first donut
 
 engine::Routine TheGameController::DonutGameTutorial() {
-    if (!firstDonutRuns(*this)) co_return;
     const engine::ObjRef self = gameObjectRef();
+    if (!firstDonutRuns(*this)) {
+        // A hint cut short by leaving its level leaves "D_TutClick" shut, and the hint may
+        // never come back (its item upgraded since); the juicer and fruit bin would then
+        // never answer. Hints start with the scene and reopen it by 4.3 s: past that, open it.
+        co_await engine::Wait(kHintsShutSeconds);
+        if (!self) co_return;
+        if (const int left = pref::Read(world().prefs, pref::kD_TutClick); left != 2) {
+            Log("D_TutClick was left at " + std::to_string(left) + "; the donut taps answer again");
+            writeGate(*this, 2);
+        }
+        co_return;
+    }
     engine::PreferenceStore& prefs = world().prefs;
     pref::Write(prefs, pref::kTut_Active, pref::kDisActive);
     writeGate(*this, 1);

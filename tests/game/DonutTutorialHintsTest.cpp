@@ -165,4 +165,43 @@ TEST_F(DonutHints, AShakeHintLeftActiveShowsAgainAtItsEvent) {
     EXPECT_EQ(slotsShown(), "");
 }
 
+// A gate left shut by a hint cut short, whose item has been upgraded since so that the hint
+// never comes back, opens once this level's hints are past their shut seconds; the taps it
+// held back answer again.
+TEST_F(DonutHints, AGateLeftShutByAHintCutShortOpensAfterTheHintsSeconds) {
+    world.prefs.SetInt(pref::ItemLevel(pref::k04_JuicerMachine).name, 2);
+    world.prefs.SetInt(pref::ItemLevel(pref::k08_ChocoBowl).name, 2);
+    pref::Write(world.prefs, pref::kDonutGameTutorial_Shaking, "");
+    openLevel(50, {});
+    pref::Write(world.prefs, pref::kDonutGameTutorial_C, pref::kActive);  // the cut-short hint
+    world.prefs.SetInt("D_TutClick", 1);
+    auto& juicer = *find<game::JuicerMachineController>("Juicer");
+    ASSERT_TRUE(tap("Juicer"));
+    EXPECT_FALSE(juicer.isShaking);
+    step(4.3);
+    EXPECT_EQ(gate(), 1) << "a hint of this level could still hold it";
+    step(0.2);
+    EXPECT_EQ(gate(), 2);
+    EXPECT_TRUE(logged("D_TutClick was left at 1; the donut taps answer again"));
+    ASSERT_TRUE(tap("Juicer"));
+    EXPECT_TRUE(juicer.isShaking);
+}
+
+// A save past level 1 whose walkthrough never finished (no gate stored) would keep the
+// donut bin shut on every level, since the walkthrough runs on level 1 only.
+TEST_F(DonutHints, ADonutBinShutPastLevelOneOpensAfterTheHintsSeconds) {
+    world.prefs.SetString("DonutGameTutorial", "");
+    world.prefs.SetInt("D_TutClick", 0);
+    game::TheLevelManager::currentLevel = 2;
+    load("DonutGame");
+    frames(1);
+    ASSERT_TRUE(tap("Ingredient_Donut"));
+    EXPECT_FALSE(stove("Fryer01").isStoveFull);
+    step(4.5);
+    EXPECT_EQ(gate(), 2);
+    ASSERT_TRUE(tap("Ingredient_Donut"));
+    EXPECT_TRUE(stove("Fryer01").isStoveFull);
+    EXPECT_FALSE(panelShown());
+}
+
 }  // namespace
