@@ -198,8 +198,11 @@ void ThePanController::MovePizzaForBaking() {
     if (auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr)
         sound->FryingSound();
     // The once-guard of the tutorial step that explains the oven.
-    if (pref::Read(w.prefs, pref::kTutu_Active2) != pref::kActive)
+    if (pref::Read(w.prefs, pref::kTutu_Active2) != pref::kActive) {
+        if (auto* gc = gameController ? gameController->GetComponent<TheGameController>() : nullptr)
+            StartRoutine(gc->PizzaGameTutorial03());
         pref::Write(w.prefs, pref::kTutu_Active2, pref::kActive);
+    }
 
     // The pizza goes before the oven's own child, so it is the oven's first child.
     baking->transform.SetParent(ovenObj, true);
