@@ -20,19 +20,14 @@ bool firstLevelTutorialRuns(const engine::PreferenceStore& prefs) {
     return TheLevelManager::currentLevel == 1 && pref::Read(prefs, pref::kPizzaGameTutorial) != pref::kDone;
 }
 
-// Only the walkthrough of level 1 ever opens the pizza gates. Where it will not run, because it
-// is done or because this is a later level, gates it left shut would keep the sauce and
-// cheese bins, the dispenser or the ovens shut for good: open them here.
-void openGatesTheWalkthroughWillNotOpen(TheGameController& gc) {
+// Only the walkthrough of level 1 ever opens the ovens to the pan. Where it will not run,
+// because it is done or because this is a later level, an oven gate it left shut (a save
+// that lost it, a run left before the cheese) would keep every pizza out of every oven.
+void openTheOvensTheWalkthroughWillNotOpen(TheGameController& gc) {
     engine::PreferenceStore& prefs = gc.world().prefs;
-    if (pref::Read(prefs, pref::kP_TutClicki) != 2) {
-        gc.Log("Pizza tutorial: the pan-to-oven gate was shut outside the walkthrough; opened");
-        pref::Write(prefs, pref::kP_TutClicki, 2);
-    }
-    if (pref::Read(prefs, pref::kPizzaGameTutorial) != pref::kDone && pref::Read(prefs, pref::kP_TutClick) != 2) {
-        gc.Log("Pizza tutorial: the bin gate was shut outside the walkthrough; opened");
-        pref::Write(prefs, pref::kP_TutClick, 2);
-    }
+    if (pref::Read(prefs, pref::kP_TutClicki) == 2) return;
+    gc.Log("Pizza tutorial: the pan-to-oven gate was shut outside the walkthrough; opened");
+    pref::Write(prefs, pref::kP_TutClicki, 2);
 }
 
 struct NewItemHint {
@@ -50,7 +45,7 @@ struct NewItemHint {
 engine::Routine TheGameController::PizzaGameTutorial() {
     engine::PreferenceStore& prefs = world().prefs;
     if (!firstLevelTutorialRuns(prefs)) {
-        openGatesTheWalkthroughWillNotOpen(*this);
+        openTheOvensTheWalkthroughWillNotOpen(*this);
         co_return;
     }
     pref::Write(prefs, pref::kTutu_Active, pref::kDisActive);

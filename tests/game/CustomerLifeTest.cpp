@@ -125,7 +125,10 @@ TEST_F(CustomerLife, StereoBoostAddsTenSecondsAndShowsBlueUntilHalfway) {
 }
 
 TEST_F(CustomerLife, BurgerBarSinksByItsConstantsOverTheFullPatience) { checkBarShrink("BurgerGame", 0.98f, 0.557f); }
-TEST_F(CustomerLife, PizzaBarSinksByItsConstantsOverTheFullPatience) { checkBarShrink("PizzaGame", 0.95f, 0.657f); }
+TEST_F(CustomerLife, PizzaBarSinksByItsConstantsOverTheFullPatience) {
+    world.prefs.SetString("PizzaGameTutorial", "Done");  // the first-level walkthrough would freeze the game
+    checkBarShrink("PizzaGame", 0.95f, 0.657f);
+}
 
 TEST_F(CustomerLife, AngryLeaveFreesTheSeatOnlyAfterWalkingOut) {
     TheCustomerController& c = firstSeated();

@@ -159,6 +159,7 @@ TEST_F(LevelEnd, ACustomerCountLevelBuysThreeMoreCustomers) {
     TheLevelManager::_targetCustomers = 2;
     TheLevelManager::customerWaitTime = 3;
     world.prefs.SetInt("TotalGems", 3);
+    world.prefs.SetString("PizzaGameTutorial", "Done");  // the first-level walkthrough would freeze the game
     load("PizzaGame");
     TheMainUISystem& s = *ui();
     for (int i = 0; i < 30 * 120 && !s.tempChance; ++i) frames(1);

@@ -212,28 +212,30 @@ TEST_F(PizzaTutorial, ThePanelHiddenByAPauseComesBackWithTheNextStep) {
     EXPECT_EQ(tutText(), "\n   GREAT!");
 }
 
-// Where the walkthrough will not run, the gates only it opens are opened, so the bins and the
-// ovens answer: a done walkthrough whose oven gate was lost, a later level reached without it.
-TEST_F(PizzaTutorial, GatesLeftShutOutsideTheWalkthroughAreOpened) {
+// Where the walkthrough will not run, the oven gate only it opens is opened, so pizzas reach
+// the ovens: a done walkthrough whose gate was lost, later levels reached without it. The
+// bin gate is left as it is.
+TEST_F(PizzaTutorial, AnOvenGateLeftShutOutsideTheWalkthroughIsOpened) {
     struct Case {
         const char* what;
         int level;
         const char* walkthrough;
-        int gateLeft;
+        int binGate;
     };
-    for (const Case c : {Case{"done, oven gate lost", 1, "Done", 2}, Case{"level 2, never done", 2, "", 1},
-                         Case{"level 4, left at the cheese", 4, "", 1}}) {
+    for (const Case c : {Case{"done, oven gate lost", 1, "Done", 1}, Case{"level 2, left at the sauce", 2, "", 2},
+                         Case{"level 4, done", 4, "Done", 2}}) {
         SCOPED_TRACE(c.what);
         world.prefs = {};
         world.log.Clear();
         game::TheLevelManager::currentLevel = c.level;
         world.prefs.SetString("PizzaGameTutorial", c.walkthrough);
-        world.prefs.SetInt("P_TutClick", c.gateLeft);
+        world.prefs.SetInt("P_TutClick", c.binGate);
         load("PizzaGame");
         frames(1);
         EXPECT_EQ(ovenGate(), 2);
         EXPECT_TRUE(logged("Pizza tutorial: the pan-to-oven gate was shut outside the walkthrough; opened"));
         EXPECT_EQ(key("PizzaGameTutorial"), c.walkthrough) << "no progress is made up";
+        EXPECT_EQ(gate(), c.binGate);
         step(1);
         buildAndBakeACheesePizza();
         EXPECT_TRUE(ovenFull());
