@@ -145,6 +145,7 @@ private:
     void sizeCamera();
     bool sceneDataUsable_ = true;  // false when set-up found the scene data unusable
     bool carsUsable_ = true;
+    bool tutClosing_ = false;  // the burger walkthrough's closing texts have started
 };
 
 }  // namespace game

@@ -53,23 +53,25 @@ void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
     const std::string& scene = w.activeSceneName();
     const SlotNames& slots = scene == "DonutGame" ? kDonutSlots : scene == "PizzaGame" ? kPizzaSlots : kBurgerSlots;
 
-    // The panel sits over the dining room, clear of the kitchen the player taps.
-    engine::GameObject& panel =
-        look(w, "TutorialPanel", "tutorial_panel", {0.8f, 2.3f, -2}, {9.0f, 1.9f, 1}, {1, 1, 1, 0.95f}, 900);
+    // The panel sits over the dining room, clear of the kitchen the player taps. Its card is
+    // a child so that the text and the guide below the panel keep their own scale.
+    engine::GameObject& panel = w.CreateObject("TutorialPanel");
+    panel.transform.localPosition = {0.8f, 2.3f, -2};
+    look(w, "TutorialCard", "tutorial_panel", {0, 0, 0}, {9.0f, 1.9f, 1}, {1, 1, 1, 0.95f}, 900, &panel);
     engine::GameObject& text = w.CreateObject("TutorialText", &panel);
     text.transform.localPosition = {0, 0, -0.1f};
     auto& mesh = text.AddComponent<engine::TextMesh>();
     mesh.color = {0.15f, 0.12f, 0.1f, 1};
     mesh.characterSize = 0.35f;
     mesh.sortingOrder = 901;
-    panel.SetActive(false);
     gc.tutPanel = panel.ref();
     gc.TutText = text.GetComponentRef<engine::TextMesh>();
 
+    // The guide talks with the panel: it is shown whenever the panel is, unless a step hides it.
     engine::GameObject& guider =
-        look(w, "TutorialGuider", "guide_chef", {-6.2f, 2.0f, -2}, {1.6f, 2.2f, 1}, {1, 1, 1, 1}, 902);
-    guider.SetActive(false);
+        look(w, "TutorialGuider", "guide_chef", {-7.0f, -0.3f, 0}, {1.6f, 2.2f, 1}, {1, 1, 1, 1}, 902, &panel);
     gc.tutGuider = guider.ref();
+    panel.SetActive(false);
 
     gc.tutHighlighting.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) {

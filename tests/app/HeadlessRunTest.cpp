@@ -23,8 +23,9 @@ TEST_F(HeadlessRun, SameSeedSameReport) {
 }
 
 TEST_F(HeadlessRun, ReportShowsSeatedCustomersLosingPatience) {
-    ASSERT_EQ(run({"--headless", "--seconds", "60", "--scene", "BurgerGame", "--level", "1", "--seed", "1", "--report",
-                   (dir_ / "r.json").string()}),
+    // Without the walkthrough, which freezes the game while it waits for the first tap.
+    ASSERT_EQ(run({"--headless", "--seconds", "60", "--scene", "BurgerGame", "--level", "1", "--seed", "1", "--pref",
+                   "GameTutorial=string:Done", "--report", (dir_ / "r.json").string()}),
               0);
     const nlohmann::json r = report("r.json");
     EXPECT_EQ(r["scene"], "BurgerGame");

@@ -12,6 +12,8 @@ namespace {
 
 class CustomerLife : public SceneFixture {
 protected:
+    // These play burger level 1 without its walkthrough, which would freeze the game.
+    CustomerLife() { world.prefs.SetString("GameTutorial", "Done"); }
     TheGameController& controller() { return *findTagged<TheGameController>("GameController"); }
 
     // Loads the scene and steps until its first customer sits, then stops the spawning.

@@ -68,6 +68,8 @@ TEST(KitchenGates, EachGateRefusesOnlyWhileItsTutorialWaitsForAnotherTap) {
 class KitchenGateTaps : public KitchenFixture {};
 
 TEST_F(KitchenGateTaps, DuringTheFirstBurgerTutorialOnlyTheAskedTapActs) {
+    // The gates by themselves: on level 2 no walkthrough step answers the taps.
+    game::TheLevelManager::currentLevel = 2;
     openBurger();
     world.prefs.SetString("GameTutorial", "");
     world.prefs.SetInt("TutClick", 2);

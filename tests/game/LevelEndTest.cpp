@@ -14,6 +14,8 @@ using game::TheMainUISystem;
 
 class LevelEnd : public SceneFixture {
 protected:
+    // These play burger level 1 without its walkthrough, which would freeze the game.
+    LevelEnd() { world.prefs.SetString("GameTutorial", "Done"); }
     TheMainUISystem* ui() const { return findTagged<TheMainUISystem>("SystemController"); }
     bool musicMuted() const {
         const auto* sound = world.Find("GameSound");
@@ -242,6 +244,7 @@ TEST_F(LevelEnd, WonAndLostInOneFrameKeepTheFirstResultAndBankOnce) {
 
 TEST_F(LevelEnd, PauseWaitsForTheBurgerTutorialAndResumesAfterThePanelCloses) {
     // The burger first-level tutorial may be running: the button does nothing.
+    world.prefs.SetString("GameTutorial", "");
     load("BurgerGame");
     frames(1);
     ASSERT_TRUE(tap("PauseButton"));

@@ -14,6 +14,8 @@ using game::TheMainUISystem;
 
 class LevelGoals : public SceneFixture {
 protected:
+    // These play burger level 1 without its walkthrough, which would freeze the game.
+    LevelGoals() { world.prefs.SetString("GameTutorial", "Done"); }
     TheMainUISystem* ui() const { return findTagged<TheMainUISystem>("SystemController"); }
     // Starts the level and leaves the game frozen, so a test drives the counters alone.
     TheMainUISystem& frozenLevel(std::string_view scene = "BurgerGame") {

@@ -18,6 +18,8 @@ namespace {
 
 class LevelScene : public SceneFixture {
 protected:
+    // These play burger level 1 without its walkthrough, which would freeze the game.
+    LevelScene() { world.prefs.SetString("GameTutorial", "Done"); }
     TheGameController& controller() { return *findTagged<TheGameController>("GameController"); }
 
     std::vector<TheCustomerController*> present() {

@@ -16,6 +16,8 @@ namespace {
 
 class Serving : public SceneFixture {
 protected:
+    // These play burger level 1 without its walkthrough, which would freeze the game.
+    Serving() { world.prefs.SetString("GameTutorial", "Done"); }
     TheGameController& controller() { return *findTagged<TheGameController>("GameController"); }
 
     std::vector<TheCustomerController*> seatAll(std::string_view scene, int count) {
