@@ -87,6 +87,9 @@ engine::GameObject* ThePanController::pizza() const {
 
 void ThePanController::PlayerPlateTouch() {
     engine::World& w = world();
+    // A tap after the window has closed is a new first tap: the waiting one acts first, even
+    // when frames are long enough that no frame fell between the two.
+    if (w.input.pointerDown && one_click && w.time.time - doubleTabTime > delay) singleTap();
     if (w.input.pointerDown) {
         tapX_ = w.input.pointerX;
         tapY_ = w.input.pointerY;
@@ -106,7 +109,11 @@ void ThePanController::PlayerPlateTouch() {
         }
     }
     if (!one_click || w.time.time - doubleTabTime <= delay) return;
+    singleTap();
+}
 
+void ThePanController::singleTap() {
+    engine::World& w = world();
     // The single tap, on the ray of the first.
     if (IsKitchenHit(KitchenHit(w, tapX_, tapY_), gameObject(), "Pan")) {
         panClicked = false;

@@ -57,6 +57,7 @@ public:
     engine::GameObject* trashedPizza() const { return trashedPizza_.get(); }
 
 private:
+    void singleTap();  // the waiting first tap's action, on its own ray
     float tapX_ = 0, tapY_ = 0;  // where the last first tap went down; the single tap reuses it
     // A thrown pizza leaves the pan for a slot of its own with its own coins, so the fresh
     // dough's toppings and coins stay on the pan and its arrival removes only itself.

@@ -55,6 +55,21 @@ TEST_F(Pan, DoubleTapThrowsOnlyASaucedPizzaAway) {
     }
 }
 
+// With frames of a third of a second, two taps in a row are two single taps, not a pair.
+TEST_F(Pan, TwoTapsFurtherApartThanTheWindowNeverThrowAway) {
+    loadPizza();
+    topPizza(20, 4, true, false);
+    engine::GameObject* before = panPizza();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(engine::QueueTap(world, "Pan"));
+        world.Step(1.0f / 3);
+    }
+    world.Step(1.0f / 3);
+    EXPECT_FALSE(pan().isBin);
+    EXPECT_EQ(panPizza(), before);
+    EXPECT_EQ(pan().productValue, 4);
+}
+
 TEST_F(Pan, LoneTapOnADoughOnlyPulsesThePanAfterTheWindow) {
     loadPizza();
     topPizza(20, 3, true, false);
