@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 #include "game/common/TheBoostActivator.h"
+#include "game/common/PrefKeys.h"
 #include "game/common/TheLevelManager.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/GameSoundController.h"
@@ -210,6 +211,13 @@ engine::Routine TheCustomerController::waitingBar() {
 engine::Routine TheCustomerController::Leave(std::string mood) {
     if (!leavingMood.empty()) co_return;  // already leaving
     leavingMood = mood;
+    // The first burger walkthrough waits for its burger to be served: a customer who leaves
+    // without it hands the tutorial order on to the next customer, or the walkthrough stalls.
+    engine::PreferenceStore& prefs = world().prefs;
+    if (mood == "angry" && world().activeSceneName() == "BurgerGame" && TheLevelManager::currentLevel == 1 &&
+        pref::Read(prefs, pref::kGameTutorial) != pref::kDone &&
+        std::find(customerOrders.begin(), customerOrders.end(), 0) != customerOrders.end())
+        pref::Write(prefs, pref::kBurgerTutorial, pref::kNotDone);
 
     SetCustomerLayers(1);
     if (auto* ui = componentOf<TheMainUISystem>(systemController)) ui->TargetCustomerUI();

@@ -209,4 +209,14 @@ TEST_F(BurgerTutorialWalkthrough, AWalkthroughLeftHalfWayStartsAgainWithABurgerT
     EXPECT_EQ(gate(), 6);
 }
 
+TEST_F(BurgerTutorialWalkthrough, ACustomerWhoLeavesWithoutTheBurgerHandsItToTheNext) {
+    load("BurgerGame");
+    ASSERT_TRUE(until([&] { return !gc().currentCustomers.empty(); }, 3));  // it orders as it comes in
+    auto* first = gc().currentCustomers.front()->GetComponent<game::TheCustomerController>();
+    ASSERT_EQ(first->customerOrders.front(), 0);
+    ASSERT_EQ(key(pref::kBurgerTutorial), pref::kDone);
+    first->StartRoutine(first->Leave("angry"));
+    EXPECT_EQ(key(pref::kBurgerTutorial), pref::kNotDone);  // the next customer orders the burger
+}
+
 }  // namespace
