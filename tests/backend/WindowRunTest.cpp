@@ -67,6 +67,8 @@ TEST_F(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
     options.seconds = 12;
     options.seed = 3;
     options.scene = "BurgerGame";
+    // Past the first-level walkthrough, which would hold the level still for its first taps.
+    options.prefs.push_back({"GameTutorial", "string", "Done"});
     ASSERT_EQ(RunWindow(options), 0);
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
