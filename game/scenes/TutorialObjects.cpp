@@ -62,7 +62,7 @@ void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
     text.transform.localPosition = {0, 0, -0.1f};
     auto& mesh = text.AddComponent<engine::TextMesh>();
     mesh.color = {0.15f, 0.12f, 0.1f, 1};
-    mesh.characterSize = 0.35f;
+    mesh.characterSize = 0.55f;
     mesh.sortingOrder = 901;
     gc.tutPanel = panel.ref();
     gc.TutText = text.GetComponentRef<engine::TextMesh>();
@@ -78,8 +78,8 @@ void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
         const engine::GameObject* target = slots[i] ? anyNamed(w, slots[i]) : nullptr;
         const engine::Vec3 at = target ? target->transform.position() : engine::Vec3{0, -20, 0};
         engine::GameObject& slot =
-            look(w, "TutHighlight_" + std::to_string(i), "highlight_ring", {at.x, at.y, -1.5f}, {1.8f, 1.8f, 1},
-                 {1.0f, 0.85f, 0.2f, 0.8f}, 880);
+            look(w, "TutHighlight_" + std::to_string(i), "highlight_frame", {at.x, at.y, -1.5f}, {1.8f, 1.8f, 1},
+                 {1.0f, 0.85f, 0.2f, 0.45f}, 880);
         look(w, "TapMarker", "tap_hand", {0.35f, -0.45f, -0.1f}, {0.45f, 0.55f, 1}, {1, 1, 1, 1}, 881, &slot);
         slot.SetActive(false);
         gc.tutHighlighting.push_back(slot.ref());

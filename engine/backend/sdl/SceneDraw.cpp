@@ -127,7 +127,20 @@ void drawTextMesh(const TextMesh& t, DrawContext& ctx) {
     style.pixels = static_cast<int>(
         std::clamp(t.characterSize * std::abs(o.transform.lossyScale().y) * ctx.pixelsPerUnit * 0.5f, 9.0f, 120.0f));
     style.outline = lightColour(t.color) ? std::max(1.0f, static_cast<float>(style.pixels) / 12) : 0;
-    ctx.text.Draw(t.text, at.x, at.y, style);
+    // Lines broken with '\n' stack, the block centred where one line would be.
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = t.text;;) {
+        const auto cut = rest.find('\n');
+        lines.push_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    const float lineHeight = static_cast<float>(ctx.text.Measure("Ag", style).y);
+    float y = at.y - lineHeight * static_cast<float>(lines.size() - 1) / 2;
+    for (std::string_view line : lines) {
+        if (!line.empty()) ctx.text.Draw(line, at.x, y, style);
+        y += lineHeight;
+    }
 }
 
 }  // namespace
