@@ -75,11 +75,15 @@ public:
     }
     // Every live scene object (active or not, no templates), in creation order.
     const std::vector<GameObject*>& objects() const { return objects_; }
+    // Every live object, templates included, in slot order (for tools that check a scene's art).
+    std::vector<const GameObject*> allObjects() const;
 
     // --- scenes
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // The registered scenes' names, in build-index order.
+    std::vector<std::string> sceneNames() const;
     // Loads at the end of this frame; an unknown scene is logged and the current one stays.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
