@@ -35,5 +35,7 @@ private:
 };
 
 int RunHeadless(const Options& options);
+// Writes the contact sheet of the game's art (every look, named) to options.artSheet.
+int RunArtSheet(const Options& options);
 // The window run; until the window back end exists it runs headless and prints the report.
 int RunWindow(const Options& options);

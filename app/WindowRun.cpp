@@ -5,10 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <thread>
 
 #include "engine/backend/sdl/Desktop.h"
 #include "engine/backend/sdl/Png.h"
+#include "engine/prefs/PrefsFile.h"
 #include "game/art/GameArt.h"
 
 namespace {
@@ -17,6 +21,25 @@ bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+// The game's diagnostic log goes to a file in the save folder, written as it happens, so a
+// player's terminal shows only the window's own warnings and errors. Lines written before
+// (loading the save) go in first.
+void logToFile(engine::Log& log, const Options& options) {
+    const std::filesystem::path folder =
+        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
+    if (!*file) {
+        std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
+        return;
+    }
+    for (const std::string& line : log.lines()) *file << line << '\n';
+    file->flush();
+    log.echo = false;
+    log.sink = [file](const std::string& line) { *file << line << '\n' << std::flush; };
 }
 
 }  // namespace
@@ -55,7 +78,7 @@ int RunWindow(const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
-    world.log.echo = true;
+    logToFile(world.log, options);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
@@ -101,7 +124,30 @@ int RunWindow(const Options& options) {
     return status;
 }
 
+int RunArtSheet(const Options& options) {
+    // Drawn off screen whatever the display: the sheet is larger than most screens.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::sdl::DesktopSettings settings;
+    settings.sound = false;
+    settings.looks = game::GameLooks();
+    std::string error;
+    auto desktop = engine::sdl::Desktop::Open(settings, error);
+    engine::sdl::Frame frame;
+    if (!desktop || !desktop->DrawContactSheet(frame, error) ||
+        !engine::sdl::WritePng(options.artSheet, frame.width, frame.height, frame.rgba, error)) {
+        std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("restaurant: %zu looks drawn into %s\n", settings.looks.size(), options.artSheet.c_str());
+    return 0;
+}
+
 #else
+
+int RunArtSheet(const Options&) {
+    std::fprintf(stderr, "restaurant: built without the window back end; no contact sheet\n");
+    return 1;
+}
 
 // Built without the window back end: a plain start runs a minute of the level headless and
 // prints what happened.

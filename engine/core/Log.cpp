@@ -7,6 +7,7 @@ namespace engine {
 
 void Log::Write(std::string line) {
     if (echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (sink) sink(line);
     lines_.push_back(std::move(line));
 }
 

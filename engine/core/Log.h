@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ public:
     void Clear() { lines_.clear(); }
     bool Contains(const std::string& text) const;
     bool echo = false;
+    // Also handed every line as it is written (the window run keeps them in a file).
+    std::function<void(const std::string&)> sink;
 
 private:
     std::vector<std::string> lines_;
