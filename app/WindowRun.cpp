@@ -85,7 +85,7 @@ int RunWindow(const Options& options) {
     const double seconds = options.seconds >= 0 ? options.seconds : (options.screenshot.empty() ? -1 : 2.0);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start, next = start;
-    bool open = true, shot = false;
+    bool open = true, shot = false, shown = false;
     int status = 0;
     while (open) {
         const Clock::time_point now = Clock::now();
@@ -110,6 +110,12 @@ int RunWindow(const Options& options) {
             shot = true;
         }
         desktop->Present();
+        if (!shown) {
+            // wall-clock time, so a script can tell how long the start took from its own clock
+            const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+            world.log.Write("First frame shown at " + std::to_string(std::chrono::duration<double>(epoch).count()));
+            shown = true;
+        }
         if (lastFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
         next += kFrame;
