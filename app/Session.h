@@ -34,6 +34,10 @@ private:
     std::size_t nextAction_ = 0;
 };
 
+// Prepares a session from the options and plays it; 2 with a message for bad input.
 int RunHeadless(const Options& options);
-// The window run; until the window back end exists it runs headless and prints the report.
 int RunWindow(const Options& options);
+// Play a prepared session: until its seconds have run or the game quits, then save (and, headless,
+// write the report).
+int PlayHeadless(Session& session, const Options& options);
+int PlayWindow(Session& session, const Options& options);

@@ -21,7 +21,8 @@ bool haveDisplay() {
 }  // namespace
 
 // Plays in a window at up to 60 frames a second with real frame times, until the window is
-// closed or the given seconds have run; a screenshot is taken of the last frame drawn.
+// closed, the game quits or the given seconds have run; a screenshot is taken of the last
+// frame drawn.
 int RunWindow(const Options& options) {
     const bool timed = options.seconds >= 0 || !options.screenshot.empty();
     if (!haveDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
@@ -41,6 +42,11 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());
         return 2;
     }
+    return PlayWindow(session, options);
+}
+
+int PlayWindow(Session& session, const Options& options) {
+    std::string error;
     // A scripted run, like a headless one, saves only once it has gone through, so a bad line
     // never touches the save; a player's run saves every change as it happens.
     if (options.script.empty()) session.SaveEveryFrame();
@@ -71,9 +77,11 @@ int RunWindow(const Options& options) {
         }
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
+        // A quit closes the window after this frame, which then counts as the last one.
+        const bool finalFrame = lastFrame || world.quitRequested();
         desktop->PlaySounds(world);
         desktop->Draw(world);
-        if (lastFrame && !options.screenshot.empty()) {
+        if (finalFrame && !options.screenshot.empty()) {
             engine::sdl::Frame frame;
             if (!desktop->Capture(frame, error) ||
                 !engine::sdl::WritePng(options.screenshot, frame.width, frame.height, frame.rgba, error)) {
@@ -83,7 +91,7 @@ int RunWindow(const Options& options) {
             shot = true;
         }
         desktop->Present();
-        if (lastFrame) break;
+        if (finalFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
         next += kFrame;
         if (next < Clock::now()) next = Clock::now();
