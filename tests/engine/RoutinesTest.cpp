@@ -159,6 +159,7 @@ TEST(EngineRoutines, WaitsCountScaledGameTime) {
         {"2 s at 30 fps", ForSeconds(2), 1, kFrame, 60},
         {"10 s at 30 fps", ForSeconds(10), 1, kFrame, 300},
         {"0.5 s at 60 fps", ForSeconds(0.5), 1, 1.0f / 60, 30},
+        {"1 s at 25 fps (a frame time stored a hair short)", ForSeconds(1), 1, 1.0f / 25, 25},
         {"1 s at half speed", ForSeconds(1), 0.5f, kFrame, 60},
         {"1 s at double speed", ForSeconds(1), 2, kFrame, 15},
         {"1 s with 0.5 s frames (capped at 1/3 s)", ForSeconds(1), 1, 0.5f, 3},
