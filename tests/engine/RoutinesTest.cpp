@@ -155,20 +155,24 @@ TEST(EngineRoutines, WaitsCountScaledGameTime) {
         int frames;
     };
     const Case cases[] = {
-        {"1 s at 30 fps", ForSeconds(1), 1, kFrame, 30},
-        {"2 s at 30 fps", ForSeconds(2), 1, kFrame, 60},
-        {"10 s at 30 fps", ForSeconds(10), 1, kFrame, 300},
-        {"0.5 s at 60 fps", ForSeconds(0.5), 1, 1.0f / 60, 30},
-        {"1 s at half speed", ForSeconds(1), 0.5f, kFrame, 60},
-        {"1 s at double speed", ForSeconds(1), 2, kFrame, 15},
-        {"1 s with 0.5 s frames (capped at 1/3 s)", ForSeconds(1), 1, 0.5f, 3},
-        {"Wait(0)", ForSeconds(0), 1, kFrame, 1},
-        {"Wait(0) at time scale 0", ForSeconds(0), 0, kFrame, 1},
-        {"a negative wait", ForSeconds(-1), 1, kFrame, 1},
-        {"NextFrame", ForNextFrame(), 1, kFrame, 1},
-        {"NextFrame at time scale 0", ForNextFrame(), 0, kFrame, 1},
-        {"1 s of real time at time scale 0", [] { return WaitRealtime(1); }, 0, kFrame, 30},
-        {"0.5 s of real time at double speed", [] { return WaitRealtime(0.5); }, 2, kFrame, 15},
+        {.what = "1 s at 30 fps", .wait = ForSeconds(1), .timeScale = 1, .frameSeconds = kFrame, .frames = 30},
+        {.what = "2 s at 30 fps", .wait = ForSeconds(2), .timeScale = 1, .frameSeconds = kFrame, .frames = 60},
+        {.what = "10 s at 30 fps", .wait = ForSeconds(10), .timeScale = 1, .frameSeconds = kFrame, .frames = 300},
+        {.what = "0.5 s at 60 fps", .wait = ForSeconds(0.5), .timeScale = 1, .frameSeconds = 1.0f / 60, .frames = 30},
+        {.what = "1 s at half speed", .wait = ForSeconds(1), .timeScale = 0.5f, .frameSeconds = kFrame, .frames = 60},
+        {.what = "1 s at double speed", .wait = ForSeconds(1), .timeScale = 2, .frameSeconds = kFrame, .frames = 15},
+        {.what = "1 s with 0.5 s frames (capped at 1/3 s)", .wait = ForSeconds(1),
+         .timeScale = 1, .frameSeconds = 0.5f, .frames = 3},
+        {.what = "Wait(0)", .wait = ForSeconds(0), .timeScale = 1, .frameSeconds = kFrame, .frames = 1},
+        {.what = "Wait(0) at time scale 0", .wait = ForSeconds(0), .timeScale = 0, .frameSeconds = kFrame, .frames = 1},
+        {.what = "a negative wait", .wait = ForSeconds(-1), .timeScale = 1, .frameSeconds = kFrame, .frames = 1},
+        {.what = "NextFrame", .wait = ForNextFrame(), .timeScale = 1, .frameSeconds = kFrame, .frames = 1},
+        {.what = "NextFrame at time scale 0", .wait = ForNextFrame(),
+         .timeScale = 0, .frameSeconds = kFrame, .frames = 1},
+        {.what = "1 s of real time at time scale 0", .wait = [] { return WaitRealtime(1); },
+         .timeScale = 0, .frameSeconds = kFrame, .frames = 30},
+        {.what = "0.5 s of real time at double speed", .wait = [] { return WaitRealtime(0.5); },
+         .timeScale = 2, .frameSeconds = kFrame, .frames = 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -92,9 +92,17 @@ TEST_F(CustomerLife, MoodZonesAtTheirBoundaries) {
         int sad, angry;
     };
     const Case cases[] = {
-        {20, kGreen, 0, 0},   {15.01f, kGreen, 0, 0}, {15, kYellow, 1, 0}, {10, kYellow, 1, 0},
-        {7.5f, kYellow, 1, 0}, {7, kYellow, 1, 0},    {6, kYellow, 1, 0},  {5.99f, kRed, 1, 1},
-        {2, kRed, 1, 1},      {20, kGreen, 1, 1},     {12, kYellow, 1, 1},
+        {.t = 20, .color = kGreen, .sad = 0, .angry = 0},
+        {.t = 15.01f, .color = kGreen, .sad = 0, .angry = 0},
+        {.t = 15, .color = kYellow, .sad = 1, .angry = 0},
+        {.t = 10, .color = kYellow, .sad = 1, .angry = 0},
+        {.t = 7.5f, .color = kYellow, .sad = 1, .angry = 0},
+        {.t = 7, .color = kYellow, .sad = 1, .angry = 0},
+        {.t = 6, .color = kYellow, .sad = 1, .angry = 0},
+        {.t = 5.99f, .color = kRed, .sad = 1, .angry = 1},
+        {.t = 2, .color = kRed, .sad = 1, .angry = 1},
+        {.t = 20, .color = kGreen, .sad = 1, .angry = 1},
+        {.t = 12, .color = kYellow, .sad = 1, .angry = 1},
     };
     for (const Case& k : cases) {
         c.currentcustomerWaitingTime = k.t;
