@@ -22,7 +22,8 @@ int RunHeadless(const Options& options) {
 
 // Runs the given seconds at a fixed frame time, as fast as the machine allows, or until the
 // game asks to quit. The save is written once, at the end of a run that went through, so bad
-// input never touches it.
+// input never touches it; a run whose progress could not be saved ends with status 3 (the
+// reason is on standard error).
 int PlayHeadless(Session& session, const Options& options) {
     std::string error;
     engine::World& world = session.world();
@@ -36,7 +37,7 @@ int PlayHeadless(Session& session, const Options& options) {
         world.Step(static_cast<float>(frame));
         if (world.quitRequested()) break;
     }
-    session.Save();
+    const bool saved = session.Save();
     if (!options.report.empty()) {
         nlohmann::json report = engine::ReportWorld(world);
         report["levelRecord"] = game::ReportLevelRecord();
@@ -52,5 +53,5 @@ int PlayHeadless(Session& session, const Options& options) {
             }
         }
     }
-    return 0;
+    return saved ? 0 : kExitNotSaved;
 }
