@@ -9,7 +9,7 @@ namespace game {
 // lights it sooner; any other value leaves them where they wait.
 class AchievmentsHandlerAnimation : public engine::Behaviour<AchievmentsHandlerAnimation> {
 public:
-    Element bg, gift;
+    ElementRef bg, gift;
     int anim_value = 0;
     engine::ObjRef effect;  // a particle effect
     engine::ObjRef ach_Panel;

@@ -27,11 +27,11 @@ bool MainMenuAnimationController::Call(std::string_view method, const engine::Ar
 }
 
 void MainMenuAnimationController::loadMenu_Bars() {
-    for (const Element& e : Menu_panels) MoveIn(e, MoveScope::WithChildren);
+    for (const ElementRef& e : Menu_panels) MoveIn(e, MoveScope::WithChildren);
 }
 
 void MainMenuAnimationController::ResetMenu_Bars() {
-    for (const Element& e : Menu_panels) MoveOut(e, MoveScope::WithChildren);
+    for (const ElementRef& e : Menu_panels) MoveOut(e, MoveScope::WithChildren);
 }
 
 void StoreAnimationController::References(engine::RefVisitor& v) { v(Store_bar); }

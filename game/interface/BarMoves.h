@@ -9,7 +9,7 @@ namespace game {
 // The level panel's description: in and out with everything on it.
 class LevelSelectionAnimation : public engine::Behaviour<LevelSelectionAnimation> {
 public:
-    Element desc_panel;
+    ElementRef desc_panel;
 
     void Calling_DescPanel();
     void resetDescPanel();
@@ -20,7 +20,7 @@ public:
 // The main menu's bars: all in, in their order, or all out.
 class MainMenuAnimationController : public engine::Behaviour<MainMenuAnimationController> {
 public:
-    std::vector<Element> Menu_panels;
+    std::vector<ElementRef> Menu_panels;
 
     void loadMenu_Bars();
     void ResetMenu_Bars();
@@ -31,7 +31,7 @@ public:
 // The boost shop's bar: in and out with everything on it.
 class StoreAnimationController : public engine::Behaviour<StoreAnimationController> {
 public:
-    Element Store_bar;
+    ElementRef Store_bar;
 
     void CallStore_Bar();
     void ResetStoreAnim();

@@ -21,7 +21,7 @@ public:
 // close the settings bar, "up" brings the menu bar in; every bar moves with its children.
 class DemoSceneScript : public engine::Behaviour<DemoSceneScript> {
 public:
-    Element leftbar, rightbar, settingBar, menuBar;
+    ElementRef leftbar, rightbar, settingBar, menuBar;
 
     void OnButtonClick(const std::string& doAction);
     bool Call(std::string_view method, const engine::Arg& arg) override;

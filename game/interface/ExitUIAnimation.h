@@ -10,8 +10,8 @@ namespace game {
 // games, then the two buttons.
 class ExitUIAnimation : public engine::Behaviour<ExitUIAnimation> {
 public:
-    std::vector<Element> buttons;  // two
-    Element bg, topgames, title, image;
+    std::vector<ElementRef> buttons;  // two
+    ElementRef bg, topgames, title, image;
 
     void callExitUi();
     // Everything out at once; a slide still under way stops where it is.

@@ -12,10 +12,10 @@ namespace game {
 class LevelCompleteUIAnimation : public engine::Behaviour<LevelCompleteUIAnimation> {
 public:
     int animation_value = 0;
-    Element LevelCompletePanel, title;
+    ElementRef LevelCompletePanel, title;
     engine::ObjRef Lvltitle, LvlPanel;
-    std::vector<Element> btns;   // four
-    std::vector<Element> lines;  // two
+    std::vector<ElementRef> btns;   // four
+    std::vector<ElementRef> lines;  // two
     std::vector<engine::ObjRef> particles;  // two
 
     void OnEnable() override;

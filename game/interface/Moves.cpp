@@ -5,15 +5,15 @@
 
 namespace game {
 
-void MoveIn(const Element& e, engine::MoveScope how) {
+void MoveIn(const ElementRef& e, engine::MoveScope how) {
     if (e) e->MoveIn(how);
 }
 
-void MoveOut(const Element& e, engine::MoveScope how) {
+void MoveOut(const ElementRef& e, engine::MoveScope how) {
     if (e) e->MoveOut(how);
 }
 
-Element ElementAt(const std::vector<Element>& list, std::size_t i) { return i < list.size() ? list[i] : Element{}; }
+ElementRef ElementAt(const std::vector<ElementRef>& list, std::size_t i) { return i < list.size() ? list[i] : ElementRef{}; }
 
 void Show(const engine::ObjRef& o) {
     engine::GameObject* g = o.get();

@@ -35,7 +35,7 @@ engine::Routine ObjectiveAnimationHandler::SecondEntrance() {
     if (bg) bg->entrance.direction = engine::MoveFrom::Top;
     co_await engine::WaitRealtime(0.5);
     MoveIn(bg, MoveScope::Alone);
-    const Element first = ElementAt(text, 0);
+    const ElementRef first = ElementAt(text, 0);
     if (first) first->entrance.direction = engine::MoveFrom::Right;
     co_await engine::WaitRealtime(0.5);
     MoveIn(first, MoveScope::Alone);

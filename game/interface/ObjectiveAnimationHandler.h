@@ -11,9 +11,9 @@ namespace game {
 // the second and brings them in from other sides; any other value leaves them where they wait.
 class ObjectiveAnimationHandler : public engine::Behaviour<ObjectiveAnimationHandler> {
 public:
-    std::vector<Element> text;           // two
+    std::vector<ElementRef> text;           // two
     std::vector<engine::ObjRef> desc;    // two
-    Element bg;
+    ElementRef bg;
     int AnimationCount = 0;
     engine::ObjRef obj_panel;
 

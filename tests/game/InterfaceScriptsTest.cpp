@@ -25,14 +25,14 @@ namespace {
 using engine::AnimatedElement;
 using engine::GameObject;
 using engine::World;
-using game::Element;
+using game::ElementRef;
 using Phase = AnimatedElement::Phase;
 
 // Lays out interface pieces for one script inside a scene being built.
 struct Kit {
     World& w;
 
-    Element element(const std::string& name, GameObject* parent = nullptr, bool startsOut = true) {
+    ElementRef element(const std::string& name, GameObject* parent = nullptr, bool startsOut = true) {
         GameObject& o = w.CreateObject(name, parent);
         o.AddComponent<engine::RectTransform>(640, 400, 200, 100);
         auto& a = o.AddComponent<AnimatedElement>();
@@ -292,9 +292,9 @@ TEST(InterfaceEntrances, ClosingAndHidingPanels) {
 }
 
 // The four bars of the showcase, as the letters give them: O out, I in, > moving in, < moving out.
-std::string barPhases(const std::vector<Element>& bars) {
+std::string barPhases(const std::vector<ElementRef>& bars) {
     std::string s;
-    for (const Element& b : bars) {
+    for (const ElementRef& b : bars) {
         if (!b) {
             s += '-';
             continue;
@@ -319,7 +319,7 @@ TEST(InterfaceDispatchers, TheShowcaseBarsAnswerEachActionAndIgnoreOthers) {
         World w;
         w.realClock = false;
         game::DemoSceneScript* script = nullptr;
-        std::vector<Element> bars;
+        std::vector<ElementRef> bars;
         enginetest::LoadBuilt(w, [&](World& world) {
             Kit k{world};
             const char* const names[] = {"LeftBar", "RightBar", "SettingBar", "MenuBar"};
@@ -331,7 +331,7 @@ TEST(InterfaceDispatchers, TheShowcaseBarsAnswerEachActionAndIgnoreOthers) {
         ASSERT_EQ(barPhases(bars), c.before) << c.action;
         EXPECT_TRUE(w.CallMethod(script->gameObject(), "OnButtonClick", std::string(c.action)));
         EXPECT_EQ(barPhases(bars), c.after) << c.action;
-        for (const Element& b : bars)
+        for (const ElementRef& b : bars)
             if (b->phase() == Phase::MovingIn || b->phase() == Phase::MovingOut) {
                 EXPECT_TRUE(b->carriesChildren()) << c.action;
             }
