@@ -44,5 +44,6 @@ private:
 inline constexpr int kExitNotSaved = 3;
 
 int RunHeadless(const Options& options);
-// The window run; until the window back end exists it runs headless and prints the report.
+// The window run, through the SDL back end; a build without SDL plays a minute headless
+// and prints the report instead.
 int RunWindow(const Options& options);

@@ -2,11 +2,11 @@
 
 namespace game {
 
-// The boosts chosen on the level map for the next level.
+// The boosts chosen on the level map for the next level (defined in SessionState.cpp).
 struct TheBoostActivator {
-    static inline bool isRapidActive = false;
-    static inline bool isStereoActive = false;
-    static inline bool isRockLightActive = false;
+    static bool isRapidActive;
+    static bool isStereoActive;
+    static bool isRockLightActive;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
     engine::ObjRef likeThumb;
     int layerNumber = 0;
     std::vector<engine::ObjRef> availableProducts;
-    static inline int unlockedProductLength = 0;
+    static int unlockedProductLength;
     int orderSize = 1;
     engine::ObjRef coinImg;
     engine::ObjRef coinScore;

@@ -32,12 +32,12 @@ public:
     engine::ObjRef gameController;
     engine::ObjRef gameSoundController;
 
-    static inline engine::ObjRef servePlate;    // burger plate or donut tray
-    static inline engine::ObjRef currentStove;  // current free patty grill
-    static inline engine::ObjRef currentFryer;  // current free donut fryer
-    static inline engine::ObjRef hotdogPlate;
-    static inline engine::ObjRef sausageStove;  // current free sausage grill
-    static inline engine::ObjRef pizzaPan;
+    static engine::ObjRef servePlate;    // burger plate or donut tray
+    static engine::ObjRef currentStove;  // current free patty grill
+    static engine::ObjRef currentFryer;  // current free donut fryer
+    static engine::ObjRef hotdogPlate;
+    static engine::ObjRef sausageStove;  // current free sausage grill
+    static engine::ObjRef pizzaPan;
 
     void Awake() override;   // creation: look and product by level
     void Start() override;   // set-up: the lists and the slots

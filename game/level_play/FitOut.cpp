@@ -7,7 +7,7 @@
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
 
 // The restaurant fit-out: the unlock step gives the player the kitchen items of the level

@@ -25,7 +25,7 @@ public:
     int delay = 3;
     bool canCreateNewCustomer = false;
     engine::ObjRef lowest;
-    static inline int sCount = 0;  // one-item orders so far
+    static int sCount;  // one-item orders so far
     engine::ObjRef systemController;
     engine::ObjRef gameSoundController;
     std::vector<engine::CompRef<engine::AnimationPlayer>> carAnims;
@@ -77,7 +77,7 @@ public:
     // --- tap feedback: pulses and a flash, started by the tapped station on its own component
     bool tempCheck = false;               // a product pulse runs
     bool tempcheck = false;               // an ingredient pulse runs
-    static inline bool tempercheck = false;  // a pan pulse runs
+    static bool tempercheck;  // a pan pulse runs
     engine::Routine animateProduct(engine::ObjRef target);
     engine::Routine animateIngredient(engine::ObjRef target);
     engine::Routine animatePan(engine::ObjRef target);

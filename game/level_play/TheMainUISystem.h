@@ -59,7 +59,7 @@ public:
     engine::ObjRef gameController;
     engine::ObjRef soundController;
     engine::CompRef<engine::Animator> pausePanelAnim;
-    static inline bool isPause = false;  // paused or ended: the kitchen ignores taps
+    static bool isPause;  // paused or ended: the kitchen ignores taps
     bool tempChance = false;             // the continue offer is up
     engine::ObjRef discoBall, tableLights, stereoMusic;
     bool tempBool = false, tempBool1 = false;  // lost: coins banked, fail sound played

@@ -9,10 +9,13 @@ bool IsPlayScene(std::string_view name) {
     return name == "BurgerGame" || name == "DonutGame" || name == "PizzaGame";
 }
 
+// The build order: "Startup" 0, "MainMenu" 1, "ShopStage" 2, the play scenes "BurgerGame" 3,
+// "DonutGame" 4, "PizzaGame" 5, the maps "Level" 6, "LevelDonut" 7, "PizzaLevel" 8, the upgrade
+// screens "Upgrade" 9, "DonutUpgrade" 10, "PizzaUpgrade" 11, and "BoostShop" 12.
 void RegisterScenes(engine::World& world) {
-    world.RegisterScene("BurgerGame", 9, BuildBurgerGame);
-    world.RegisterScene("DonutGame", 10, BuildDonutGame);
-    world.RegisterScene("PizzaGame", 11, BuildPizzaGame);
+    world.RegisterScene("BurgerGame", 3, BuildBurgerGame);
+    world.RegisterScene("DonutGame", 4, BuildDonutGame);
+    world.RegisterScene("PizzaGame", 5, BuildPizzaGame);
 }
 
 }  // namespace game

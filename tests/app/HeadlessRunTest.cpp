@@ -43,10 +43,9 @@ TEST_F(HeadlessRun, ReportShowsSeatedCustomersLosingPatience) {
             EXPECT_LT(o["currentcustomerWaitingTime"].get<float>(), 30.0f);
         }
     }
-    for (const auto& line : r["prefs"]) {
-        if (line["key"] == "RateUs") {
-            EXPECT_EQ(line["value"], 1);
-        }
+    std::map<std::string, nlohmann::json> prefs = prefsOf(r);
+    if (prefs.contains("RateUs")) {
+        EXPECT_EQ(prefs["RateUs"], 1);
     }
     EXPECT_GE(seated, 1);
 }

@@ -93,10 +93,17 @@ TEST_F(CustomerLife, MoodZonesAtTheirBoundaries) {
         bool likeChance;  // lost on entering the yellow zone, never to come back
     };
     const Case cases[] = {
-        {20, kGreen, 0, 0, true},     {15.01f, kGreen, 0, 0, true}, {15, kYellow, 1, 0, false},
-        {10, kYellow, 1, 0, false},   {7.5f, kYellow, 1, 0, false}, {7, kYellow, 1, 0, false},
-        {6, kYellow, 1, 0, false},    {5.99f, kRed, 1, 1, false},   {2, kRed, 1, 1, false},
-        {20, kGreen, 1, 1, false},    {12, kYellow, 1, 1, false},
+        {.t = 20, .color = kGreen, .sad = 0, .angry = 0, .likeChance = true},
+        {.t = 15.01f, .color = kGreen, .sad = 0, .angry = 0, .likeChance = true},
+        {.t = 15, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 10, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 7.5f, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 7, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 6, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 5.99f, .color = kRed, .sad = 1, .angry = 1, .likeChance = false},
+        {.t = 2, .color = kRed, .sad = 1, .angry = 1, .likeChance = false},
+        {.t = 20, .color = kGreen, .sad = 1, .angry = 1, .likeChance = false},
+        {.t = 12, .color = kYellow, .sad = 1, .angry = 1, .likeChance = false},
     };
     for (const Case& k : cases) {
         c.currentcustomerWaitingTime = k.t;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderers.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "tests/game/PanOvenFixture.h"
 

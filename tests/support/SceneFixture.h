@@ -11,8 +11,9 @@
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/TheGameController.h"
@@ -28,21 +29,10 @@ protected:
     SceneFixture() {
         world.realClock = false;
         world.random.Seed(1);
-        // The level record and boost flags are statics: give every test the same start.
-        game::TheLevelManager::currentLevel = 1;
-        game::TheLevelManager::_mainGoals_ID = 1;
+        // The state that outlives a scene is static: give every test the same start.
+        game::ResetSessionState();
         game::TheLevelManager::targetCoins = 100;
-        game::TheLevelManager::targetLikes = 0;
-        game::TheLevelManager::targetDishes = 0;
-        game::TheLevelManager::_levelCondition_ID = 1;
         game::TheLevelManager::_CountdownTime = 120;
-        game::TheLevelManager::_targetCustomers = 0;
-        game::TheLevelManager::customerWaitTime = 30;
-        game::TheLevelManager::_subGoals_ID = 0;
-        game::TheBoostActivator::isRapidActive = false;
-        game::TheBoostActivator::isStereoActive = false;
-        game::TheBoostActivator::isRockLightActive = false;
-        game::TheMainUISystem::isPause = false;
     }
 
     // Loads one of the play scenes; `edit` may change its scene data before set-up runs.

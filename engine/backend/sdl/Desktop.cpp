@@ -91,6 +91,10 @@ bool Desktop::PumpEvents(World& world) {
                     world.input.pointerY = static_cast<float>(e.button.y) * sy;
                 }
                 break;
+            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
+                world.input.pointerX = static_cast<float>(e.motion.x) * sx;
+                world.input.pointerY = static_cast<float>(e.motion.y) * sy;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) world.input.backDown = true;
                 break;

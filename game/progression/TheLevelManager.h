@@ -9,19 +9,20 @@ namespace game {
 
 // The level map's controller. Its static fields are the level record: written when a level
 // is chosen, read by the play scene. Never stored and never cleared, so a retry plays the
-// same level again. The level operations live in progression/TheLevelManager.cpp.
+// same level again. The level operations live in TheLevelManager.cpp.
 class TheLevelManager : public engine::Behaviour<TheLevelManager> {
 public:
-    static inline int currentLevel = 1;
-    static inline int _mainGoals_ID = 1;        // 1 coins, 2 likes, 3 dishes
-    static inline float targetCoins = 0;
-    static inline float targetLikes = 0;
-    static inline float targetDishes = 0;
-    static inline int _levelCondition_ID = 1;   // 1 countdown, 2 fixed customer count
-    static inline float _CountdownTime = 0;     // seconds
-    static inline int _targetCustomers = 0;
-    static inline float customerWaitTime = 30;  // seconds of patience
-    static inline int _subGoals_ID = 0;         // 0 none, 1 nothing to the trash, 2 no customer lost, 3 nothing burnt
+    // Defined and reset with the other state that outlives a scene (SessionState.cpp).
+    static int currentLevel;
+    static int _mainGoals_ID;       // 1 coins, 2 likes, 3 dishes
+    static float targetCoins;
+    static float targetLikes;
+    static float targetDishes;
+    static int _levelCondition_ID;  // 1 countdown, 2 fixed customer count
+    static float _CountdownTime;    // seconds
+    static int _targetCustomers;
+    static float customerWaitTime;  // seconds of patience
+    static int _subGoals_ID;        // 0 none, 1 nothing to the trash, 2 no customer lost, 3 nothing burnt
 
     // The map's upgrade hint panel.
     engine::ObjRef tutPanel;
