@@ -7,7 +7,7 @@
 #include "game/common/PrefKeys.h"
 #include "game/kitchen/CookTiming.h"
 #include "engine/render/Renderers.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/TheStoveController.h"
 #include "game/level_play/GameSoundController.h"
