@@ -1,7 +1,9 @@
 #include "game/scenes/InterfaceParts.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
 namespace game::ui {
@@ -9,6 +11,13 @@ namespace game::ui {
 using engine::GameObject;
 using engine::ScreenRect;
 using engine::World;
+
+void ScreenBasics(World& w, engine::Color background) {
+    GameObject& cam = w.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<engine::Camera>().backgroundColor = background;
+    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+}
 
 GameObject& Element(World& w, const std::string& name, GameObject* parent, ScreenRect rect) {
     GameObject& o = w.CreateObject(name, parent);

@@ -26,6 +26,10 @@ inline constexpr engine::Color kButton{0.95f, 0.55f, 0.15f, 1};
 inline constexpr engine::ScreenRect kFullScreen{640, 400, 1280, 800};
 inline constexpr float kPanelSeconds = 0.25f;
 
+// The screen's camera, which the window draws the interface through, and the event system
+// that hands the pointer to the interface.
+void ScreenBasics(engine::World& w, engine::Color background);
+
 engine::GameObject& Element(engine::World& w, const std::string& name, engine::GameObject* parent,
                             engine::ScreenRect rect);
 engine::GameObject& Picture(engine::World& w, const std::string& name, engine::GameObject* parent,

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 #include "game/progression/GUIExitAnim.h"
 #include "game/progression/GUISettingAnim.h"
 #include "game/progression/MainMenu.h"
@@ -87,7 +86,7 @@ void videoAdPanel(World& w, MainMenu& menu, engine::ObjRef target) {
 }  // namespace
 
 void BuildMainMenu(World& w) {
-    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    ui::ScreenBasics(w, {0.99f, 0.86f, 0.62f, 1});
     GameObject& speaker = w.CreateObject("MenuSound");
     speaker.tag = "MainMenu";
     speaker.AddComponent<engine::AudioSource>();

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 #include "game/progression/TheShopStageManager.h"
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/MenuScenes.h"
@@ -47,7 +46,7 @@ void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
 }  // namespace
 
 void BuildShopStage(World& w) {
-    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    ui::ScreenBasics(w, {0.80f, 0.92f, 0.98f, 1});
     GameObject& speaker = w.CreateObject("ShopSound");
     speaker.tag = "ShopStage";
     speaker.AddComponent<engine::AudioSource>();
