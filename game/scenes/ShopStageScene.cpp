@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/progression/TheShopStageManager.h"
-#include "game/scenes/InterfaceParts.h"
+#include "game/scenes/MenuParts.h"
 #include "game/scenes/MenuScenes.h"
 
 namespace game {
@@ -25,7 +25,7 @@ ScreenRect at(int restaurant, float dx, float y, float width, float height) {
 GameObject& restaurantCard(World& w, const std::string& method, GameObject* parent, int restaurant,
                            engine::ObjRef target, const std::string& sprite, const std::string& title,
                            const std::string& caption, engine::Color face) {
-    GameObject& card = ui::Press(w, method, parent, at(restaurant, 0, kCardY, 520, 460), target, "", "shop_card", face);
+    GameObject& card = ui::Action(w, method, parent, at(restaurant, 0, kCardY, 520, 460), target, "", "shop_card", face);
     ui::Picture(w, method + "Picture", &card, at(restaurant, 0, kCardY - 60, 220, 220), sprite);
     ui::Label(w, method + "Title", &card, at(restaurant, 0, kCardY + 100, 480, 60), title, 44);
     ui::Label(w, method + "Caption", &card, at(restaurant, 0, kCardY + 170, 480, 50), caption, 30);
@@ -38,8 +38,8 @@ void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
     GameObject& card = ui::Picture(w, "UnlockCard", &panel, {640, 400, 620, 420}, "card", ui::kCard);
     ui::Label(w, "UnlockMessage", &card, {640, 380, 560, 120}, "", 32);
     ui::Picture(w, "UnlockLock", &card, {640, 270, 90, 90}, "lock");
-    shop.okButton = ui::Press(w, "UnlockDonut_OK", &card, {640, 510, 220, 80}, target, "OK").ref();
-    ui::Press(w, "UnlockDonut_Cancel", &card, {910, 230, 60, 60}, target, "X");
+    shop.okButton = ui::Action(w, "UnlockDonut_OK", &card, {640, 510, 220, 80}, target, "OK").ref();
+    ui::Action(w, "UnlockDonut_Cancel", &card, {910, 230, 60, 60}, target, "X");
     shop.unlockPanel = panel.ref();
 }
 
@@ -76,9 +76,9 @@ void BuildShopStage(World& w) {
     shop.pizzaStage = pizza.ref();
     shop.scrollView = content.ref();
 
-    shop.nextPrev = {ui::Press(w, "NextShop", nullptr, {1200, kCardY, 100, 120}, target, ">", "arrow_right").ref(),
-                     ui::Press(w, "PrevShop", nullptr, {80, kCardY, 100, 120}, target, "<", "arrow_left").ref()};
-    ui::Press(w, "BackButton", nullptr, {110, 80, 160, 70}, target, "Back");
+    shop.nextPrev = {ui::Action(w, "NextShop", nullptr, {1200, kCardY, 100, 120}, target, ">", "arrow_right").ref(),
+                     ui::Action(w, "PrevShop", nullptr, {80, kCardY, 100, 120}, target, "<", "arrow_left").ref()};
+    ui::Action(w, "BackButton", nullptr, {110, 80, 160, 70}, target, "Back");
 
     unlockPanel(w, shop, target);
     shop.giftPanel = ui::GiftPanel(w, "GiftPanek_OK", target);

@@ -1,3 +1,6 @@
+#include <ostream>
+#include <string>
+
 #include "tests/game/DonutTutorialFixture.h"
 
 namespace pref = game::pref;
@@ -186,6 +189,9 @@ struct Replay {
     int level;
 };
 
+// What the test list shows for a case.
+void PrintTo(const Replay& r, std::ostream* os) { *os << "tutorial \"" << r.tutorial << "\" on level " << r.level; }
+
 class DonutFirstLevelReplay : public DonutFirstLevel, public ::testing::WithParamInterface<Replay> {};
 
 TEST_P(DonutFirstLevelReplay, StartsOverOnlyWhileUnfinishedOnLevelOne) {
@@ -217,6 +223,10 @@ TEST_P(DonutFirstLevelReplay, StartsOverOnlyWhileUnfinishedOnLevelOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DonutFirstLevelReplay,
-                         ::testing::Values(Replay{"", 1}, Replay{"Active", 1}, Replay{"Done", 1}, Replay{"", 2}));
+                         ::testing::Values(Replay{"", 1}, Replay{"Active", 1}, Replay{"Done", 1}, Replay{"", 2}),
+                         [](const ::testing::TestParamInfo<Replay>& i) {
+                             const std::string tutorial = *i.param.tutorial ? i.param.tutorial : "Fresh";
+                             return tutorial + "OnLevel" + std::to_string(i.param.level);
+                         });
 
 }  // namespace
