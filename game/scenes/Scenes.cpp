@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/MenuScenes.h"
 #include "game/scenes/PlayScenes.h"
 
 namespace game {
@@ -13,6 +14,8 @@ bool IsPlayScene(std::string_view name) {
 // "DonutGame" 4, "PizzaGame" 5, the maps "Level" 6, "LevelDonut" 7, "PizzaLevel" 8, the upgrade
 // screens "Upgrade" 9, "DonutUpgrade" 10, "PizzaUpgrade" 11, and "BoostShop" 12.
 void RegisterScenes(engine::World& world) {
+    world.RegisterScene("MainMenu", 1, BuildMainMenu);
+    world.RegisterScene("ShopStage", 2, BuildShopStage);
     world.RegisterScene("BurgerGame", 3, BuildBurgerGame);
     world.RegisterScene("DonutGame", 4, BuildDonutGame);
     world.RegisterScene("PizzaGame", 5, BuildPizzaGame);
