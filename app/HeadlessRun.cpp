@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "engine/backend/headless/Driver.h"
 #include "game/progression/LevelSelect.h"
+#include "game/progression/TheBoostManager.h"
 
 // Runs the given seconds at a fixed frame time, as fast as the machine allows. The save is
 // written once, at the end of a run that went through, so bad input never touches it.
@@ -33,6 +34,7 @@ int RunHeadless(const Options& options) {
     if (!options.report.empty()) {
         nlohmann::json report = engine::ReportWorld(world);
         report["levelRecord"] = game::ReportLevelRecord();
+        report["boosts"] = game::ReportBoosts(world.prefs);
         const std::string text = report.dump(2);
         if (options.report == "-") {
             std::cout << text << '\n';
