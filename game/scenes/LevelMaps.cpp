@@ -232,12 +232,13 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
             GameObject& next = ui::Press(w, "OkButton" + n, &page, {760, 570, 200, 76}, "button", tutRef, "OkButton",
                                          "Next");
             next.GetComponent<engine::Button>()->argument = i + 1;
+            // The pages are the only children of their holder: each carries its own skip.
+            ui::Press(w, "SkipTutorial" + n, &page, {520, 570, 200, 76}, "button", tutRef, "SkipTutorial", "Skip",
+                      {0.6f, 0.6f, 0.6f, 1});
         } else {
             ui::Press(w, "EndTutorial", &page, {760, 570, 200, 76}, "button", tutRef, "EndTutorial", "Got it");
         }
     }
-    ui::Press(w, "SkipTutorial", &pages, {500, 570, 200, 76}, "button", tutRef, "SkipTutorial", "Skip",
-              {0.6f, 0.6f, 0.6f, 1});
 }
 
 void buildMap(World& w, LevelMap map) {
