@@ -69,6 +69,20 @@ public:
         gc_.StartRoutine((gc_.*routine)());
     }
 
+    // A burger item's hint runs while the item is new (level 1). A key left "Active" by a
+    // hint cut short counts as a running tutorial and shuts the burger kitchen; where the
+    // item is not at level 1 no hint will run to finish it, so it is set back (and armed
+    // again should the item ever be new again).
+    void hintAtLevelOne(int itemLevel, const pref::StringKey& flag, Hint routine) {
+        if (itemLevel == 1) {
+            hint(flag.name, routine);
+            return;
+        }
+        if (pref::Read(prefs_, flag) != pref::kActive) return;
+        pref::Write(prefs_, flag, pref::kNotDone);
+        gc_.Log(std::string(flag.name) + " was left Active with no hint to run; the burger taps answer again");
+    }
+
     // True when the array holds the entries the fit-out names; otherwise logs and the scene
     // keeps what it holds for that item.
     template <class T>
@@ -171,21 +185,18 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
     }
     if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, 5, l, 3 + 2 * l);
 
-    if (const int l = f.level(pref::k05_Ketchup, 0); l == 0) setActive(ingrd_Ketchup, false);
-    else if (l > 0) {
-        storeCoin(prefs, 6, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_K.name, &TheGameController::GameTutorial08);
-    }
-    if (const int l = f.level(pref::k03_Cheese, 0); l == 0) setActive(ingrd_Cheese, false);
-    else if (l > 0) {
-        storeCoin(prefs, 8, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_C.name, &TheGameController::GameTutorial10);
-    }
-    if (const int l = f.level(pref::k04_Tomato, 0); l == 0) setActive(ingrd_Tomato, false);
-    else if (l > 0) {
-        storeCoin(prefs, 7, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_T.name, &TheGameController::GameTutorial09);
-    }
+    const int ketchup = f.level(pref::k05_Ketchup, 0);
+    if (ketchup == 0) setActive(ingrd_Ketchup, false);
+    if (ketchup > 0) storeCoin(prefs, 6, ketchup, 1 + 2 * ketchup);
+    f.hintAtLevelOne(ketchup, pref::kGameTutorial_K, &TheGameController::GameTutorial08);
+    const int cheese = f.level(pref::k03_Cheese, 0);
+    if (cheese == 0) setActive(ingrd_Cheese, false);
+    if (cheese > 0) storeCoin(prefs, 8, cheese, 1 + 2 * cheese);
+    f.hintAtLevelOne(cheese, pref::kGameTutorial_C, &TheGameController::GameTutorial10);
+    const int tomato = f.level(pref::k04_Tomato, 0);
+    if (tomato == 0) setActive(ingrd_Tomato, false);
+    if (tomato > 0) storeCoin(prefs, 7, tomato, 1 + 2 * tomato);
+    f.hintAtLevelOne(tomato, pref::kGameTutorial_T, &TheGameController::GameTutorial09);
 }
 
 // --- donut
