@@ -9,6 +9,7 @@ namespace game {
 //                               _targetCustomers, customerWaitTime, _subGoals_ID
 //   the boosts for the next level  TheBoostActivator::isRapidActive, isStereoActive,
 //                               isRockLightActive
+//   the boost shop's way back   TheBoostManager::boostSceneValue
 //   the level in play           TheMainUISystem::isPause, TheGameController::sCount,
 //                               TheGameController::tempercheck,
 //                               TheCustomerController::unlockedProductLength

@@ -6,7 +6,7 @@
 #include "engine/render/Renderers.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
 

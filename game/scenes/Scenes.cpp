@@ -1,6 +1,8 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/BoostShop.h"
+#include "game/scenes/LevelMaps.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/PlayScenes.h"
 
@@ -19,6 +21,10 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("BurgerGame", 3, BuildBurgerGame);
     world.RegisterScene("DonutGame", 4, BuildDonutGame);
     world.RegisterScene("PizzaGame", 5, BuildPizzaGame);
+    world.RegisterScene("Level", 6, BuildBurgerMap);
+    world.RegisterScene("LevelDonut", 7, BuildDonutMap);
+    world.RegisterScene("PizzaLevel", 8, BuildPizzaMap);
+    world.RegisterScene("BoostShop", 12, BuildBoostShop);
 }
 
 }  // namespace game
