@@ -9,11 +9,13 @@
 
 bool Session::Prepare(const Options& options, std::string& error) {
     game::RegisterScenes(world_);
-    if (!game::IsPlayScene(options.scene)) {
-        error = "unknown scene \"" + options.scene + "\" (BurgerGame, DonutGame or PizzaGame)";
+    if (!world_.HasScene(options.scene)) {
+        error = "unknown scene \"" + options.scene + "\"";
         return false;
     }
-    if (!game::IsValidLevel(options.scene, options.level, error)) return false;
+    // Only a level scene has levels to choose; the screens between them ignore --level.
+    const bool playScene = game::IsPlayScene(options.scene);
+    if (playScene && !game::IsValidLevel(options.scene, options.level, error)) return false;
     if (!options.script.empty()) {
         std::ifstream in(options.script);
         if (!in) {
@@ -33,7 +35,7 @@ bool Session::Prepare(const Options& options, std::string& error) {
         if (p.type == "float") world_.prefs.SetFloat(p.key, p.floatValue);
         if (p.type == "string") world_.prefs.SetString(p.key, p.value);
     }
-    game::ChooseLevel(world_, options.scene, options.level);
+    if (playScene) game::ChooseLevel(world_, options.scene, options.level);
     world_.LoadSceneNow(options.scene);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "game/kitchen/ThePanController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/progression/TheProductUpgrader.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ engine::ObjRef TheIngredientController::hotdogPlate;
 engine::ObjRef TheIngredientController::sausageStove;
 engine::ObjRef TheIngredientController::pizzaPan;
 engine::ObjRef ThePanController::currentOven;
+engine::ObjRef TheProductUpgrader::currentProductClicked;
 
 void ResetSessionState() {
     // The level record: written by the level operations, read by the play scene, never stored.
@@ -70,6 +72,9 @@ void ResetSessionState() {
     TheIngredientController::sausageStove = {};
     TheIngredientController::pizzaPan = {};
     ThePanController::currentOven = {};
+
+    // The item tapped last on an upgrade screen.
+    TheProductUpgrader::currentProductClicked = {};
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/PlayScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("BurgerGame", 3, BuildBurgerGame);
     world.RegisterScene("DonutGame", 4, BuildDonutGame);
     world.RegisterScene("PizzaGame", 5, BuildPizzaGame);
+    world.RegisterScene("Upgrade", 9, BuildUpgrade);
+    world.RegisterScene("DonutUpgrade", 10, BuildDonutUpgrade);
+    world.RegisterScene("PizzaUpgrade", 11, BuildPizzaUpgrade);
 }
 
 }  // namespace game
