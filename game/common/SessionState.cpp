@@ -10,6 +10,7 @@
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheBoostManager.h"
 #include "game/progression/TheLevelManager.h"
+#include "game/progression/TheProductUpgrader.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ engine::ObjRef TheIngredientController::sausageStove;
 engine::ObjRef TheIngredientController::pizzaPan;
 engine::ObjRef ThePanController::currentOven;
 int MainMenu::isvideoAd;
+engine::ObjRef TheProductUpgrader::currentProductClicked;
 
 void ResetSessionState() {
     // The level record: written by the level operations, read by the play scene, never stored.
@@ -79,6 +81,8 @@ void ResetSessionState() {
 
     // The rewarded video's outcome, shown and cleared by the main menu.
     MainMenu::isvideoAd = 0;
+    // The item tapped last on an upgrade screen.
+    TheProductUpgrader::currentProductClicked = {};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "game/scenes/LevelMaps.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/PlayScenes.h"
+#include "game/scenes/UpgradeScenes.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("Level", 6, BuildBurgerMap);
     world.RegisterScene("LevelDonut", 7, BuildDonutMap);
     world.RegisterScene("PizzaLevel", 8, BuildPizzaMap);
+    world.RegisterScene("Upgrade", 9, BuildUpgrade);
+    world.RegisterScene("DonutUpgrade", 10, BuildDonutUpgrade);
+    world.RegisterScene("PizzaUpgrade", 11, BuildPizzaUpgrade);
     world.RegisterScene("BoostShop", 12, BuildBoostShop);
 }
 
