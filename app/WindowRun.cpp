@@ -17,6 +17,11 @@
 
 namespace {
 
+// The newest lines of the diagnostic log a window run keeps in memory, however long it runs.
+constexpr std::size_t kLogLinesKept = 2000;
+// How long a save-trouble notice stays on screen.
+constexpr auto kNoticeShown = std::chrono::seconds(10);
+
 bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -32,20 +37,19 @@ void logToFile(engine::Log& log, const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
-    if (!*file) {
-        std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
-        return;
-    }
+    log.echo = false;
+    // A save folder that cannot be used has been told already; the log then stays in memory.
+    if (!*file) return;
     for (const std::string& line : log.lines()) *file << line << '\n';
     file->flush();
-    log.echo = false;
     log.sink = [file](const std::string& line) { *file << line << '\n' << std::flush; };
 }
 
 }  // namespace
 
 // Plays in a window at up to 60 frames a second with real frame times, until the window is
-// closed or the given seconds have run; a screenshot is taken of the last frame drawn.
+// closed, the game quits or the given seconds have run; a screenshot is taken of the last
+// frame drawn.
 int RunWindow(const Options& options) {
     const bool timed = options.seconds >= 0 || !options.screenshot.empty();
     if (!haveDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
@@ -65,6 +69,11 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());
         return 2;
     }
+    return PlayWindow(session, options);
+}
+
+int PlayWindow(Session& session, const Options& options) {
+    std::string error;
     // A scripted run, like a headless one, saves only once it has gone through, so a bad line
     // never touches the save; a player's run saves every change as it happens.
     if (options.script.empty()) session.SaveEveryFrame();
@@ -78,6 +87,7 @@ int RunWindow(const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
+    world.log.keepLast = kLogLinesKept;
     logToFile(world.log, options);
 
     using Clock = std::chrono::steady_clock;
@@ -87,6 +97,10 @@ int RunWindow(const Options& options) {
     Clock::time_point last = start, next = start;
     bool open = true, shot = false, shown = false;
     int status = 0;
+    // The newest save trouble, shown once on screen for a while; standard error has it too.
+    std::size_t noticesShown = 0;
+    std::string notice;
+    Clock::time_point noticeUntil = start;
     while (open) {
         const Clock::time_point now = Clock::now();
         const double runTime = std::chrono::duration<double>(now - start).count();
@@ -98,9 +112,17 @@ int RunWindow(const Options& options) {
         }
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
+        // A quit closes the window after this frame, which then counts as the last one.
+        const bool finalFrame = lastFrame || world.quitRequested();
         desktop->PlaySounds(world);
         desktop->Draw(world);
-        if (lastFrame && !options.screenshot.empty()) {
+        if (session.saveNotices().size() > noticesShown) {
+            noticesShown = session.saveNotices().size();
+            notice = session.saveNotices().back();
+            noticeUntil = now + kNoticeShown;
+        }
+        if (now < noticeUntil) desktop->DrawNotice(notice);
+        if (finalFrame && !options.screenshot.empty()) {
             engine::sdl::Frame frame;
             if (!desktop->Capture(frame, error) ||
                 !engine::sdl::WritePng(options.screenshot, frame.width, frame.height, frame.rgba, error)) {
@@ -116,7 +138,7 @@ int RunWindow(const Options& options) {
             world.log.Write("First frame shown at " + std::to_string(std::chrono::duration<double>(epoch).count()));
             shown = true;
         }
-        if (lastFrame) break;
+        if (finalFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
         next += kFrame;
         if (next < Clock::now()) next = Clock::now();
@@ -126,7 +148,7 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "restaurant: the window closed before the screenshot was taken\n");
         status = 1;
     }
-    session.Save();
+    if (!session.Save() && status == 0) status = kExitNotSaved;
     return status;
 }
 
@@ -163,6 +185,13 @@ int RunWindow(const Options& options) {
     if (o.seconds < 0) o.seconds = 60;
     if (o.report.empty()) o.report = "-";
     return RunHeadless(o);
+}
+
+int PlayWindow(Session& session, const Options& options) {
+    Options o = options;
+    if (o.seconds < 0) o.seconds = 60;
+    if (o.report.empty()) o.report = "-";
+    return PlayHeadless(session, o);
 }
 
 #endif

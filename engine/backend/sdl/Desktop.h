@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Tone.h"
@@ -62,6 +63,9 @@ public:
     bool PumpEvents(World& world);
     // Draws the world into the back buffer; Present shows it.
     void Draw(const World& world);
+    // One line of text over the top of the drawn frame, light on a dark band: a notice the
+    // player should read whatever the scene shows.
+    void DrawNotice(std::string_view line);
     // The frame drawn last, before it is presented.
     bool Capture(Frame& out, std::string& error) const;
     void Present();
