@@ -2,6 +2,7 @@
 
 #ifdef RESTAURANT_HAVE_SDL
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,7 @@ void logToFile(engine::Log& log, const Options& options) {
 
 }  // namespace
 
-// Plays in a window at up to 60 frames a second with real frame times, until the window is
+// Plays in a window at the game's target frame rate with real frame times, until the window is
 // closed, the game quits or the given seconds have run; a screenshot is taken of the last
 // frame drawn.
 int RunWindow(const Options& options) {
@@ -91,7 +92,7 @@ int PlayWindow(Session& session, const Options& options) {
     logToFile(world.log, options);
 
     using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+
     const double seconds = options.seconds >= 0 ? options.seconds : (options.screenshot.empty() ? -1 : 2.0);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start, next = start;
@@ -140,7 +141,7 @@ int PlayWindow(Session& session, const Options& options) {
         }
         if (finalFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
-        next += kFrame;
+        next += std::chrono::microseconds(1'000'000 / std::clamp(world.time.targetFrameRate, 10, 240));
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
