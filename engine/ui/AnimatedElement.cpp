@@ -139,4 +139,9 @@ ScreenRect PlacedRect(const RectTransform& rect) {
     return out;
 }
 
+bool AtItsPlace(const RectTransform& rect) {
+    const ScreenRect at = PlacedRect(rect);
+    return at.x == rect.rect.x && at.y == rect.rect.y && at.width == rect.rect.width && at.height == rect.rect.height;
+}
+
 }  // namespace engine

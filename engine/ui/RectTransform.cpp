@@ -25,9 +25,10 @@ ScreenRect RectTransform::OnScreen() const {
 void RectTransform::Report(nlohmann::json& out) const {
     out["rect"] = {rect.x, rect.y, rect.width, rect.height};
     // where a move has taken it, while it is away from its place
-    const ScreenRect at = PlacedRect(*this);
-    if (at.x != rect.x || at.y != rect.y || at.width != rect.width || at.height != rect.height)
+    if (!AtItsPlace(*this)) {
+        const ScreenRect at = PlacedRect(*this);
         out["at"] = {at.x, at.y, at.width, at.height};
+    }
 }
 
 }  // namespace engine
