@@ -19,7 +19,10 @@ protected:
         if (before) before(world);
         ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
         frames(1);
+        step(kEntrance);  // the menu's bars come in before anyone taps them
     }
+    // Long enough for the menu's bars, and for the exit dialog's staged slide.
+    static constexpr double kEntrance = 1;
     MainMenu& menu() { return *world.FindObjectOfType<MainMenu>(); }
     bool active(std::string_view name) const { return world.Find(name) != nullptr; }
     void back() {
@@ -138,6 +141,7 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
         EXPECT_FALSE(active("ExitPanel"));
         back();
         EXPECT_TRUE(active("ExitPanel")) << press;
+        step(kEntrance);
         ASSERT_TRUE(tap("ExitNoButton"));
         EXPECT_TRUE(active("ExitPanel"));
         step(0.3);
