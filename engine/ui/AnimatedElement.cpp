@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -124,6 +125,8 @@ ScreenRect PlacedRect(const RectTransform& rect) {
     const GameObject& o = rect.gameObject();
     if (const auto* a = o.GetComponent<AnimatedElement>(); a && a->enabled) displace(out, a->pose(), rect.rect);
     for (const GameObject* p = o.transform.parent(); p; p = p->transform.parent()) {
+        if (const auto* scroll = p->GetComponent<ScrollView>(); scroll && scroll->enabled)
+            out.x += scroll->contentOffset();
         const auto* a = p->GetComponent<AnimatedElement>();
         if (!a || !a->enabled || !a->carriesChildren()) continue;
         const auto* pr = p->GetComponent<RectTransform>();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ GameObject* topmostCatcher(const World& world, float px, float py) {
         GameObject* o = *it;
         if (o->isDestroying() || !o->activeInHierarchy()) continue;
         const auto* rect = o->GetComponent<RectTransform>();
-        if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py)) continue;
+        if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py) || !ShownAt(*o, px, py)) continue;
         const auto* button = o->GetComponent<Button>();
         const auto* image = o->GetComponent<Image>();
         if ((button && button->enabled) || (image && image->enabled && image->raycastTarget)) return o;

@@ -67,6 +67,17 @@ void Painter::Clear(const Color& c) const {
     SDL_RenderClear(renderer_);
 }
 
+void Painter::Clip(const ScreenRect* inside) const {
+    if (!inside) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(inside->x - inside->width / 2)),
+                     static_cast<int>(std::floor(inside->y - inside->height / 2)),
+                     static_cast<int>(std::ceil(inside->width)), static_cast<int>(std::ceil(inside->height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void Painter::convex(const Points& pts, const SDL_Color& c) {
     const int base = static_cast<int>(vertices_.size());
     vertices_.push_back({centroid(pts), c, {0, 0}});

@@ -5,6 +5,7 @@
 
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::sdl {
 
@@ -21,6 +22,8 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
     void Clear(const Color& c) const;
+    // Keeps later drawing inside the rectangle (centre and size, screen pixels); null lifts it.
+    void Clip(const ScreenRect* inside) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
     // Lets go of shapes not drawn for a while.
     void EndFrame();
