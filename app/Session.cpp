@@ -11,16 +11,19 @@
 
 bool Session::Prepare(const Options& options, std::string& error) {
     game::RegisterScenes(world_);
-    if (!game::IsPlayScene(options.scene)) {
-        error = "unknown scene \"" + options.scene + "\" (BurgerGame, DonutGame or PizzaGame)";
+    if (!world_.HasScene(options.scene)) {
+        error = "unknown scene \"" + options.scene + "\"";
         return false;
     }
-    if (!game::IsValidLevel(options.scene, options.level, error)) return false;
+    // A level is chosen for a play scene only; the maps choose their own.
+    const bool play = game::IsPlayScene(options.scene);
+    if (play && !game::IsValidLevel(options.scene, options.level, error)) return false;
     if (!options.script.empty()) {
         // A folder or a device reads as an empty script, or never ends; a pipe is fine.
         struct stat st {};
         if (::stat(options.script.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-            error = "script \"" + options.script + "\" is not a file";
+            error = "script \"" + options.script + "\" is " +
+                    (S_ISDIR(st.st_mode) ? "a folder" : "a device or a special file") + ", not a script file";
             return false;
         }
         std::ifstream in(options.script);
@@ -46,7 +49,7 @@ bool Session::Prepare(const Options& options, std::string& error) {
         if (p.type == "float") world_.prefs.SetFloat(p.key, p.floatValue);
         if (p.type == "string") world_.prefs.SetString(p.key, p.value);
     }
-    game::ChooseLevel(world_, options.scene, options.level);
+    if (play) game::ChooseLevel(world_, options.scene, options.level);
     world_.LoadSceneNow(options.scene);
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/Desktop.h"
 #include "engine/backend/sdl/Png.h"
+#include "game/art/GameArt.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ int PlayWindow(Session& session, const Options& options) {
     // never touches the save; a player's run saves every change as it happens.
     if (options.script.empty()) session.SaveEveryFrame();
     engine::sdl::DesktopSettings settings;
+    settings.title = "Restaurant";
+    settings.looks = game::GameLooks();
+    settings.tones = game::GameTones();
     auto desktop = engine::sdl::Desktop::Open(settings, error);
     if (!desktop) {
         std::fprintf(stderr, "restaurant: %s; play without one: restaurant --headless --seconds S\n", error.c_str());

@@ -243,6 +243,23 @@ void World::RegisterScene(std::string name, int buildIndex, SceneBuilder builder
 
 bool World::HasScene(std::string_view name) const { return FindScene(name) != nullptr; }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<const SceneEntry*> sorted;
+    for (const SceneEntry& e : scenes_) sorted.push_back(&e);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const SceneEntry* a, const SceneEntry* b) { return a->buildIndex < b->buildIndex; });
+    std::vector<std::string> out;
+    for (const SceneEntry* e : sorted) out.push_back(e->name);
+    return out;
+}
+
+std::vector<const GameObject*> World::allObjects() const {
+    std::vector<const GameObject*> out;
+    for (const Slot& s : slots_)
+        if (s.object) out.push_back(s.object.get());
+    return out;
+}
+
 int World::activeSceneBuildIndex() const {
     for (const auto& e : scenes_)
         if (e.name == activeScene_) return e.buildIndex;

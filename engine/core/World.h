@@ -81,11 +81,15 @@ public:
     }
     // Every live scene object (active or not, no templates), in creation order.
     const std::vector<GameObject*>& objects() const { return objects_; }
+    // Every live object, templates included, in slot order (for tools that check a scene's art).
+    std::vector<const GameObject*> allObjects() const;
 
     // --- scenes
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // The registered scenes' names, in build-index order.
+    std::vector<std::string> sceneNames() const;
     // One scene load waits at a time: a new request replaces the one waiting (which then
     // reads as done, having loaded nothing), so two scenes are never loaded one after the
     // other. An unknown scene is logged once and the current one stays.

@@ -7,7 +7,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheProductController.h"

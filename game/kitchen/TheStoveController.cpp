@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"

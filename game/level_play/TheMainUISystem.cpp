@@ -5,7 +5,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/GoalText.h"

@@ -1,5 +1,5 @@
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/kitchen/TheDrinkController.h"
 #include "game/kitchen/TheGlassController.h"
 #include "game/kitchen/TheProductController.h"

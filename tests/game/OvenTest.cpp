@@ -1,5 +1,5 @@
 #include "engine/render/Renderers.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "tests/game/PanOvenFixture.h"

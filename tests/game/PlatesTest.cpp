@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/render/Animation.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "tests/game/KitchenFixture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/common/SessionState.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"

@@ -78,6 +78,12 @@ void Painter::Clip(const ScreenRect* inside) const {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void Painter::Fill(const Color& c) const {
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
 void Painter::convex(const Points& pts, const SDL_Color& c) {
     const int base = static_cast<int>(vertices_.size());
     vertices_.push_back({centroid(pts), c, {0, 0}});

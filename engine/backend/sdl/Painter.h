@@ -22,6 +22,8 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
     void Clear(const Color& c) const;
+    // Fills the current viewport with an opaque colour.
+    void Fill(const Color& c) const;
     // Keeps later drawing inside the rectangle (centre and size, screen pixels); null lifts it.
     void Clip(const ScreenRect* inside) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
