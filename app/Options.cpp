@@ -8,7 +8,8 @@
 const char* const kUsage =
     "usage: restaurant [--headless] [--screenshot FILE] [--seconds S] [--scene NAME] [--level N]\n"
     "                  [--fps F] [--seed N] [--save DIR] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
-    "                  [--report FILE|-]\n";
+    "                  [--report FILE|-]\n"
+    "       restaurant --art-sheet FILE\n";
 
 namespace {
 template <class T>
@@ -69,6 +70,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         std::string_view v;
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--art-sheet") {
+            if (!value(v)) return false;
+            out.artSheet = std::string(v);
         } else if (arg == "--screenshot") {
             if (!name(out.screenshot)) return false;
         } else if (arg == "--seconds") {
