@@ -10,7 +10,8 @@
 #include "game/progression/LevelSelect.h"
 
 // Runs the given seconds at a fixed frame time, as fast as the machine allows. The save is
-// written once, at the end of a run that went through, so bad input never touches it.
+// written once, at the end of a run that went through, so bad input never touches it; a run
+// whose progress could not be saved ends with status 3 (the reason is on standard error).
 int RunHeadless(const Options& options) {
     Session session;
     session.world().realClock = false;
@@ -29,7 +30,7 @@ int RunHeadless(const Options& options) {
         }
         world.Step(static_cast<float>(frame));
     }
-    session.Save();
+    const bool saved = session.Save();
     if (!options.report.empty()) {
         nlohmann::json report = engine::ReportWorld(world);
         report["levelRecord"] = game::ReportLevelRecord();
@@ -45,5 +46,5 @@ int RunHeadless(const Options& options) {
             }
         }
     }
-    return 0;
+    return saved ? 0 : kExitNotSaved;
 }

@@ -1,7 +1,9 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "engine/backend/headless/Driver.h"
 #include "game/progression/LevelSelect.h"
@@ -15,6 +17,12 @@ bool Session::Prepare(const Options& options, std::string& error) {
     }
     if (!game::IsValidLevel(options.scene, options.level, error)) return false;
     if (!options.script.empty()) {
+        // A folder or a device reads as an empty script, or never ends; a pipe is fine.
+        struct stat st {};
+        if (::stat(options.script.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+            error = "script \"" + options.script + "\" is not a file";
+            return false;
+        }
         std::ifstream in(options.script);
         if (!in) {
             error = "cannot read script \"" + options.script + "\"";
@@ -25,8 +33,13 @@ bool Session::Prepare(const Options& options, std::string& error) {
     world_.random.Seed(options.seed.value_or(static_cast<std::uint32_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
 
+    // Save trouble goes to standard error whatever becomes of the diagnostic log.
     file_ = std::make_unique<engine::PrefsFile>(
-        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir), world_.log);
+        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir), world_.log,
+        [this](const std::string& line) {
+            std::fprintf(stderr, "restaurant: %s\n", line.c_str());
+            saveNotices_.push_back(line);
+        });
     file_->Load(world_.prefs);
     for (const PrefSetting& p : options.prefs) {
         if (p.type == "int") world_.prefs.SetInt(p.key, p.intValue);
@@ -67,6 +80,4 @@ void Session::SaveEveryFrame() {
     };
 }
 
-void Session::Save() {
-    if (file_ && file_->canSave()) file_->Save(world_.prefs);
-}
+bool Session::Save() { return file_ && file_->canSave() && file_->Save(world_.prefs); }

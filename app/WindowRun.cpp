@@ -12,6 +12,11 @@
 
 namespace {
 
+// The newest lines of the diagnostic log a window run keeps in memory, however long it runs.
+constexpr std::size_t kLogLinesKept = 2000;
+// How long a save-trouble notice stays on screen.
+constexpr auto kNoticeShown = std::chrono::seconds(10);
+
 bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -52,6 +57,7 @@ int RunWindow(const Options& options) {
     }
     engine::World& world = session.world();
     world.log.echo = true;
+    world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
@@ -60,6 +66,10 @@ int RunWindow(const Options& options) {
     Clock::time_point last = start, next = start;
     bool open = true, shot = false;
     int status = 0;
+    // The newest save trouble, shown once on screen for a while; standard error has it too.
+    std::size_t noticesShown = 0;
+    std::string notice;
+    Clock::time_point noticeUntil = start;
     while (open) {
         const Clock::time_point now = Clock::now();
         const double runTime = std::chrono::duration<double>(now - start).count();
@@ -73,6 +83,12 @@ int RunWindow(const Options& options) {
         last = now;
         desktop->PlaySounds(world);
         desktop->Draw(world);
+        if (session.saveNotices().size() > noticesShown) {
+            noticesShown = session.saveNotices().size();
+            notice = session.saveNotices().back();
+            noticeUntil = now + kNoticeShown;
+        }
+        if (now < noticeUntil) desktop->DrawNotice(notice);
         if (lastFrame && !options.screenshot.empty()) {
             engine::sdl::Frame frame;
             if (!desktop->Capture(frame, error) ||
@@ -93,7 +109,7 @@ int RunWindow(const Options& options) {
         std::fprintf(stderr, "restaurant: the window closed before the screenshot was taken\n");
         status = 1;
     }
-    session.Save();
+    if (!session.Save() && status == 0) status = kExitNotSaved;
     return status;
 }
 

@@ -314,10 +314,15 @@ void World::BuildScene(const SceneEntry& entry) {
 // --- calls by name
 
 bool World::CallMethod(GameObject& target, std::string_view method, const Arg& arg) {
+    const bool answered = SendMessage(target, method, arg);
+    if (!answered) log.Write("No method '" + std::string(method) + "' on '" + target.name + "'");
+    return answered;
+}
+
+bool World::SendMessage(GameObject& target, std::string_view method, const Arg& arg) {
     bool answered = false;
     for (std::size_t i = 0; i < target.components_.size(); ++i)
         answered = target.components_[i]->Call(method, arg) || answered;
-    if (!answered) log.Write("No method '" + std::string(method) + "' on '" + target.name + "'");
     return answered;
 }
 
@@ -482,7 +487,8 @@ void World::Step(float frameSeconds) {
     }
 
     if (prefs.dirty() && (!saver || saver(prefs))) prefs.MarkClean();
-    input = {};
+    input.pointerDown = false;
+    input.backDown = false;
 }
 
 }  // namespace engine

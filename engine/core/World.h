@@ -19,8 +19,8 @@ namespace engine {
 // What the back end delivers for one frame.
 struct Input {
     bool pointerDown = false;  // the pointer went down this frame
-    float pointerX = 0;        // screen pixels, origin top left
-    float pointerY = 0;
+    float pointerX = 0;        // screen pixels, origin top left; where the pointer last was,
+    float pointerY = 0;        // kept from frame to frame
     bool backDown = false;     // the back key (Escape) went down this frame
 };
 
@@ -91,6 +91,8 @@ public:
     // --- calls by name
     // Calls the method on every component of `target` that has it; logs when none has.
     bool CallMethod(GameObject& target, std::string_view method, const Arg& arg = {});
+    // The same for a message that needs no receiver: nobody answering is not logged.
+    bool SendMessage(GameObject& target, std::string_view method, const Arg& arg = {});
 
     // --- routines and invokes (components use their own conveniences)
     RoutineId StartRoutine(Component& owner, Routine routine);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/ThePanController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/ProductTable.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/DishIconController.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"

@@ -9,7 +9,7 @@
 #include "engine/render/Renderers.h"
 #include "game/common/TheBoostActivator.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"

@@ -5,7 +5,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
 #include "game/kitchen/TheProductController.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"

@@ -8,7 +8,7 @@
 #include "game/common/ProductTable.h"
 #include "game/kitchen/CookTiming.h"
 #include "engine/render/Renderers.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/TheStoveController.h"
 #include "game/level_play/GameSoundController.h"

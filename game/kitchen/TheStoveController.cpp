@@ -8,7 +8,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
 #include "game/kitchen/ThePlateController.h"

@@ -7,7 +7,7 @@
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
 
 // The restaurant fit-out: the unlock step gives the player the kitchen items of the level
@@ -67,6 +67,20 @@ public:
         if (prefs_.GetString(flag) == pref::kDone) return;
         prefs_.SetString(flag, std::string(pref::kActive));
         gc_.StartRoutine((gc_.*routine)());
+    }
+
+    // A burger item's hint runs while the item is new (level 1). A key left "Active" by a
+    // hint cut short counts as a running tutorial and shuts the burger kitchen; where the
+    // item is not at level 1 no hint will run to finish it, so it is set back (and armed
+    // again should the item ever be new again).
+    void hintAtLevelOne(int itemLevel, const pref::StringKey& flag, Hint routine) {
+        if (itemLevel == 1) {
+            hint(flag.name, routine);
+            return;
+        }
+        if (pref::Read(prefs_, flag) != pref::kActive) return;
+        pref::Write(prefs_, flag, pref::kNotDone);
+        gc_.Log(std::string(flag.name) + " was left Active with no hint to run; the burger taps answer again");
     }
 
     // True when the array holds the entries the fit-out names; otherwise logs and the scene
@@ -171,21 +185,18 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
     }
     if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, kCokeID, l, 3 + 2 * l);
 
-    if (const int l = f.level(pref::k05_Ketchup, 0); l == 0) setActive(ingrd_Ketchup, false);
-    else if (l > 0) {
-        storeCoin(prefs, kHotDogKetchupID, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_K.name, &TheGameController::GameTutorial08);
-    }
-    if (const int l = f.level(pref::k03_Cheese, 0); l == 0) setActive(ingrd_Cheese, false);
-    else if (l > 0) {
-        storeCoin(prefs, kBurgerCheeseID, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_C.name, &TheGameController::GameTutorial10);
-    }
-    if (const int l = f.level(pref::k04_Tomato, 0); l == 0) setActive(ingrd_Tomato, false);
-    else if (l > 0) {
-        storeCoin(prefs, kBurgerTomatoID, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_T.name, &TheGameController::GameTutorial09);
-    }
+    const int ketchup = f.level(pref::k05_Ketchup, 0);
+    if (ketchup == 0) setActive(ingrd_Ketchup, false);
+    if (ketchup > 0) storeCoin(prefs, kHotDogKetchupID, ketchup, 1 + 2 * ketchup);
+    f.hintAtLevelOne(ketchup, pref::kGameTutorial_K, &TheGameController::GameTutorial08);
+    const int cheese = f.level(pref::k03_Cheese, 0);
+    if (cheese == 0) setActive(ingrd_Cheese, false);
+    if (cheese > 0) storeCoin(prefs, kBurgerCheeseID, cheese, 1 + 2 * cheese);
+    f.hintAtLevelOne(cheese, pref::kGameTutorial_C, &TheGameController::GameTutorial10);
+    const int tomato = f.level(pref::k04_Tomato, 0);
+    if (tomato == 0) setActive(ingrd_Tomato, false);
+    if (tomato > 0) storeCoin(prefs, kBurgerTomatoID, tomato, 1 + 2 * tomato);
+    f.hintAtLevelOne(tomato, pref::kGameTutorial_T, &TheGameController::GameTutorial09);
 }
 
 // --- donut

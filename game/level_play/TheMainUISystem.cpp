@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/GoalText.h"
 #include "game/level_play/TheGameController.h"

@@ -1,4 +1,4 @@
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RefVisitor.h"

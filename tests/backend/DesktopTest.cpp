@@ -262,3 +262,16 @@ TEST_F(DesktopTest, ClicksEscapeAndClosingReachTheWorld) {
     push(quit);
     EXPECT_FALSE(desktop->PumpEvents(world));
 }
+
+TEST_F(DesktopTest, MouseMotionMovesThePointerWithoutATap) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(desktop->window());
+    e.motion.x = 300;
+    e.motion.y = 120;
+    push(e);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_FALSE(world.input.pointerDown);
+    EXPECT_FLOAT_EQ(world.input.pointerX, 300);
+    EXPECT_FLOAT_EQ(world.input.pointerY, 120);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -87,4 +88,28 @@ TEST_F(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
         if (std::abs(p[0] - wall[0]) + std::abs(p[1] - wall[1]) + std::abs(p[2] - wall[2]) > 90) ++standingOut;
     }
     EXPECT_GE(standingOut, 3);
+}
+
+// A window run that cannot save says so in one line on standard error and in a notice over
+// the top of the window, and ends with status 3.
+TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
+    std::ofstream(dir / "save") << "x";  // a file where the folder should be
+    options.seconds = 0.3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWindow(options), kExitNotSaved);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("restaurant: Save folder " + (dir / "save").string() + " cannot be created"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("progress will not be saved"), std::string::npos) << err;
+
+    // The notice's dark band runs across the top of the frame.
+    const pngtest::Image img = shot();
+    ASSERT_EQ(img.error, "");
+    int dark = 0;
+    for (int x = 0; x < img.width; x += 64) {
+        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
+        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
+    }
+    EXPECT_EQ(dark, img.width / 64);
 }

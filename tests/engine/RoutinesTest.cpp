@@ -159,6 +159,8 @@ TEST(EngineRoutines, WaitsCountScaledGameTime) {
         {.what = "2 s at 30 fps", .wait = ForSeconds(2), .timeScale = 1, .frameSeconds = kFrame, .frames = 60},
         {.what = "10 s at 30 fps", .wait = ForSeconds(10), .timeScale = 1, .frameSeconds = kFrame, .frames = 300},
         {.what = "0.5 s at 60 fps", .wait = ForSeconds(0.5), .timeScale = 1, .frameSeconds = 1.0f / 60, .frames = 30},
+        {.what = "1 s at 25 fps (a frame time stored a hair short)", .wait = ForSeconds(1),
+         .timeScale = 1, .frameSeconds = 1.0f / 25, .frames = 25},
         {.what = "1 s at half speed", .wait = ForSeconds(1), .timeScale = 0.5f, .frameSeconds = kFrame, .frames = 60},
         {.what = "1 s at double speed", .wait = ForSeconds(1), .timeScale = 2, .frameSeconds = kFrame, .frames = 15},
         {.what = "1 s with 0.5 s frames (capped at 1/3 s)", .wait = ForSeconds(1),

@@ -4,7 +4,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Animation.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace {

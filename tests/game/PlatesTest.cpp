@@ -3,7 +3,7 @@
 
 #include "engine/render/Animation.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "tests/game/KitchenFixture.h"
 
 using game::TheCustomerController;

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/SessionState.h"
 #include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/TheGameController.h"

@@ -91,6 +91,10 @@ bool Desktop::PumpEvents(World& world) {
                     world.input.pointerY = static_cast<float>(e.button.y) * sy;
                 }
                 break;
+            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
+                world.input.pointerX = static_cast<float>(e.motion.x) * sx;
+                world.input.pointerY = static_cast<float>(e.motion.y) * sy;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) world.input.backDown = true;
                 break;
@@ -115,6 +119,22 @@ void Desktop::Draw(const World& world) {
     }
     painter_->EndFrame();
     text_->EndFrame();
+}
+
+void Desktop::DrawNotice(std::string_view line) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (!text_->available() || line.empty() || w <= 0) return;
+    TextStyle style;
+    style.pixels = 18;
+    style.color = {1.0f, 0.96f, 0.88f, 1};
+    // A long line (a path in it, say) shrinks to fit the window.
+    while (style.pixels > 10 && text_->Measure(line, style).x > w - 32) --style.pixels;
+    const SDL_Rect band{0, 0, w, text_->Measure(line, style).y + 14};
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), 48, 26, 22, 225);
+    SDL_RenderFillRect(renderer_.get(), &band);
+    text_->Draw(line, static_cast<float>(w) / 2, static_cast<float>(band.h) / 2, style);
 }
 
 bool Desktop::Capture(Frame& out, std::string& error) const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl/Painter.h"
@@ -45,6 +46,9 @@ public:
     bool PumpEvents(World& world);
     // Draws the world into the back buffer; Present shows it.
     void Draw(const World& world);
+    // One line of text over the top of the drawn frame, light on a dark band: a notice the
+    // player should read whatever the scene shows.
+    void DrawNotice(std::string_view line);
     // The frame drawn last, before it is presented.
     bool Capture(Frame& out, std::string& error) const;
     void Present();

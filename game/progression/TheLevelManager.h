@@ -9,7 +9,7 @@ namespace game {
 
 // The level map's controller. Its static fields are the level record: written when a level
 // is chosen, read by the play scene. Never stored and never cleared, so a retry plays the
-// same level again. The level operations live in progression/TheLevelManager.cpp.
+// same level again. The level operations live in TheLevelManager.cpp.
 class TheLevelManager : public engine::Behaviour<TheLevelManager> {
 public:
     // Defined and reset with the other state that outlives a scene (SessionState.cpp).
