@@ -63,6 +63,24 @@ engine::Routine newItemHint(TheGameController& gc, pref::StringKey key, int slot
     t.panel(false);
 }
 
+// A shake ingredient's hint: the bin of the step before unframed (none: -1), then the talk
+// with the ingredient's bin framed.
+engine::Routine shakeIngredientHint(TheGameController& gc, const pref::StringKey& key, int before, int bin,
+                                    std::string_view text) {
+    const Tutorial t = tutorial(gc);
+    if (!t.is(key, pref::kActive)) co_return;
+    if (before >= 0) t.slot(before, false);
+    if (!co_await t.Wait(0.4)) co_return;
+    t.panel(true);
+    t.guider(true);
+    t.slot(bin, true);
+    t.text(text);
+    t.guiderImage(false);
+    if (!co_await t.Wait(3)) co_return;
+    t.guider(false);
+    t.finish(key);
+}
+
 }  // namespace
 
 // --- the first donut
@@ -190,32 +208,13 @@ engine::Routine TheGameController::DonutGameTutorial10() {
 }
 
 engine::Routine TheGameController::DonutGameTutorial11() {
-    const Tutorial t = tutorial(*this);
-    if (!t.is(pref::kDonutGameTutorial_ShakeFruit, pref::kActive)) co_return;
-    if (!co_await t.Wait(0.4)) co_return;
-    t.panel(true);
-    t.guider(true);
-    t.slot(kFruitBin, true);
-    t.text(" Now add\n  some fruit\n  ingredients.  ");
-    t.guiderImage(false);
-    if (!co_await t.Wait(3)) co_return;
-    t.guider(false);
-    t.finish(pref::kDonutGameTutorial_ShakeFruit);
+    return shakeIngredientHint(*this, pref::kDonutGameTutorial_ShakeFruit, -1, kFruitBin,
+                               " Now add\n  some fruit\n  ingredients.  ");
 }
 
 engine::Routine TheGameController::DonutGameTutorial12() {
-    const Tutorial t = tutorial(*this);
-    if (!t.is(pref::kDonutGameTutorial_ShakeWaffer, pref::kActive)) co_return;
-    t.slot(kFruitBin, false);
-    if (!co_await t.Wait(0.4)) co_return;
-    t.panel(true);
-    t.guider(true);
-    t.slot(kWaferBin, true);
-    t.text(" Now add\n  some waffers\n  ingredients.  ");
-    t.guiderImage(false);
-    if (!co_await t.Wait(3)) co_return;
-    t.guider(false);
-    t.finish(pref::kDonutGameTutorial_ShakeWaffer);
+    return shakeIngredientHint(*this, pref::kDonutGameTutorial_ShakeWaffer, kFruitBin, kWaferBin,
+                               " Now add\n  some waffers\n  ingredients.  ");
 }
 
 engine::Routine TheGameController::DonutGameTutorial13() {
