@@ -57,14 +57,14 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         };
         // A file or folder name; an empty one would quietly mean "not given" (for --save: the
         // player's real save).
-        auto name = [&](std::string& out) {
-            std::string_view v;
-            if (!value(v)) return false;
-            if (v.empty()) {
+        auto name = [&](std::string& field) {
+            std::string_view given;
+            if (!value(given)) return false;
+            if (given.empty()) {
                 error = std::string(arg) + " needs a file or folder name, got an empty one";
                 return false;
             }
-            out = std::string(v);
+            field = std::string(given);
             return true;
         };
         std::string_view v;
