@@ -22,7 +22,8 @@ bool Session::Prepare(const Options& options, std::string& error) {
         // A folder or a device reads as an empty script, or never ends; a pipe is fine.
         struct stat st {};
         if (::stat(options.script.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-            error = "script \"" + options.script + "\" is not a file";
+            error = "script \"" + options.script + "\" is " +
+                    (S_ISDIR(st.st_mode) ? "a folder" : "a device or a special file") + ", not a script file";
             return false;
         }
         std::ifstream in(options.script);

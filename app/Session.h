@@ -43,7 +43,12 @@ private:
 // Exit status of a run that went through but whose progress could not be saved.
 inline constexpr int kExitNotSaved = 3;
 
+// Prepares a session from the options and plays it; 2 with a message for bad input.
 int RunHeadless(const Options& options);
 // The window run, through the SDL back end; a build without SDL plays a minute headless
 // and prints the report instead.
 int RunWindow(const Options& options);
+// Play a prepared session: until its seconds have run or the game quits, then save (and, headless,
+// write the report).
+int PlayHeadless(Session& session, const Options& options);
+int PlayWindow(Session& session, const Options& options);

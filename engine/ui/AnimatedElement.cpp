@@ -122,12 +122,19 @@ void AnimatedElement::Report(nlohmann::json& out) const {
 ScreenRect PlacedRect(const RectTransform& rect) {
     ScreenRect out = rect.rect;
     const GameObject& o = rect.gameObject();
-    if (const auto* a = o.GetComponent<AnimatedElement>(); a && a->enabled) displace(out, a->pose(), rect.rect);
+    const auto* own = o.GetComponent<AnimatedElement>();
+    if (own && own->enabled) displace(out, own->pose(), rect.rect);
+    // An ancestor moving alone carries this rectangle only while no animated element stands
+    // between them, this one included.
+    bool animatedBelow = own && own->enabled;
     for (const GameObject* p = o.transform.parent(); p; p = p->transform.parent()) {
         const auto* a = p->GetComponent<AnimatedElement>();
-        if (!a || !a->enabled || !a->carriesChildren()) continue;
-        const auto* pr = p->GetComponent<RectTransform>();
-        displace(out, a->pose(), pr ? pr->rect : out);
+        if (!a || !a->enabled) continue;
+        if (a->carriesChildren() || !animatedBelow) {
+            const auto* pr = p->GetComponent<RectTransform>();
+            displace(out, a->pose(), pr ? pr->rect : out);
+        }
+        animatedBelow = true;
     }
     return out;
 }

@@ -9,7 +9,9 @@ enum class MoveFrom { None, Left, Right, Top, Bottom };
 
 enum class Easing { Linear, EaseIn, EaseOut, EaseInOut, Back };
 
-// Whether a move takes the element alone or its children along with it.
+// Whether a move takes the element alone or its children along with it. Alone, the element
+// still carries what is part of it (a button's caption); only children that are animated
+// elements of their own stay for their own moves.
 enum class MoveScope { Alone, WithChildren };
 
 // How an element makes its entrance. Scripts change these between moves.
@@ -67,7 +69,7 @@ private:
 const char* PhaseName(AnimatedElement::Phase phase);
 
 // Where an element stands on the canvas now: its layout rectangle displaced by its own move
-// and by the moves of the ancestors that carry their children.
+// and by the moves of its ancestors that carry it.
 ScreenRect PlacedRect(const RectTransform& rect);
 
 }  // namespace engine

@@ -23,6 +23,15 @@ void addLines(std::vector<std::string>& out, std::string_view prefix, int first,
 
 }  // namespace
 
+int KitchenItemFromLevel(std::string_view stem) {
+    for (const std::span<const KitchenItem> items :
+         {std::span<const KitchenItem>(kBurgerItems), std::span<const KitchenItem>(kDonutItems),
+          std::span<const KitchenItem>(kPizzaItems)})
+        for (const KitchenItem& item : items)
+            if (item.stem == stem) return item.fromLevel;
+    return -1;
+}
+
 std::vector<std::string> CoinTemplateNames() {
     std::vector<std::string> out;
     out.reserve(149);

@@ -32,6 +32,10 @@ inline constexpr std::array<KitchenItem, 13> kPizzaItems{{
     {k09_Oven, 0},  {k10_Dispenser, 0}, {k11_SoftDrink, 0},
 }};
 
+// The `fromLevel` of the kitchen item with this stem, in any restaurant; -1 for a stem
+// none of the lists holds. The upgrade screens lock an item below it.
+int KitchenItemFromLevel(std::string_view stem);
+
 // The 149 product template names whose "(Clone)_Coin" keys the game stores, burger,
 // donut and pizza in that order ("Product_01_L1_Burger", ..., "PizPro_36_L0_Lemonade").
 std::vector<std::string> CoinTemplateNames();

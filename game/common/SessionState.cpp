@@ -6,9 +6,11 @@
 #include "game/kitchen/ThePanController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/progression/MainMenu.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheBoostManager.h"
 #include "game/progression/TheLevelManager.h"
+#include "game/progression/TheProductUpgrader.h"
 
 namespace game {
 
@@ -39,6 +41,8 @@ engine::ObjRef TheIngredientController::hotdogPlate;
 engine::ObjRef TheIngredientController::sausageStove;
 engine::ObjRef TheIngredientController::pizzaPan;
 engine::ObjRef ThePanController::currentOven;
+int MainMenu::isvideoAd;
+engine::ObjRef TheProductUpgrader::currentProductClicked;
 
 void ResetSessionState() {
     // The level record: written by the level operations, read by the play scene, never stored.
@@ -74,6 +78,11 @@ void ResetSessionState() {
     TheIngredientController::sausageStove = {};
     TheIngredientController::pizzaPan = {};
     ThePanController::currentOven = {};
+
+    // The rewarded video's outcome, shown and cleared by the main menu.
+    MainMenu::isvideoAd = 0;
+    // The item tapped last on an upgrade screen.
+    TheProductUpgrader::currentProductClicked = {};
 }
 
 namespace {

@@ -16,6 +16,8 @@ namespace game {
 //   the kitchen's current stations (handles: null once their scene is gone)
 //                               TheIngredientController::servePlate, currentStove, currentFryer,
 //                               hotdogPlate, sausageStove, pizzaPan; ThePanController::currentOven
+//   the rewarded video's outcome, for the main menu   MainMenu::isvideoAd
+//   the upgrade screens         TheProductUpgrader::currentProductClicked (a handle)
 // A new static that outlives a scene is declared in its class and defined and reset there.
 
 // Puts every one of them back to its start value, as a fresh run has them.

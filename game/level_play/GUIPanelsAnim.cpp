@@ -3,22 +3,42 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/progression/TheProductUpgrader.h"
 
 namespace game {
 
-void GUIPanelsAnim::References(engine::RefVisitor& v) { v(mainUISystem); }
+namespace {
+template <class T>
+void findOnce(engine::World& w, engine::CompRef<T>& ref) {
+    if (ref) return;
+    if (T* c = w.FindObjectOfType<T>()) ref = engine::CompRef<T>(c->gameObjectRef(), c);
+}
+}  // namespace
+
+void GUIPanelsAnim::References(engine::RefVisitor& v) { v(productClass), v(mainUISystem); }
 
 void GUIPanelsAnim::Start() {
-    if (mainUISystem) return;
-    if (TheMainUISystem* ui = world().FindObjectOfType<TheMainUISystem>())
-        mainUISystem = engine::CompRef<TheMainUISystem>(ui->gameObjectRef(), ui);
+    findOnce(world(), productClass);
+    findOnce(world(), mainUISystem);
 }
 
 bool GUIPanelsAnim::Call(std::string_view method, const engine::Arg&) {
+    if (method == "UpgradeConfirmPanel_OUT") return UpgradeConfirmPanel_OUT(), true;
+    if (method == "UpgradeLockPanel_OUT") return UpgradeLockPanel_OUT(), true;
+    if (method == "UpgradeFullPanel_OUT") return UpgradeFullPanel_OUT(), true;
     if (method == "PausePanel_OUT") return PausePanel_OUT(), true;
     return false;
 }
 
+void GUIPanelsAnim::UpgradeConfirmPanel_OUT() {
+    if (productClass) productClass->ConfrimPanel_Event();
+}
+void GUIPanelsAnim::UpgradeLockPanel_OUT() {
+    if (productClass) productClass->LockPanel_Event();
+}
+void GUIPanelsAnim::UpgradeFullPanel_OUT() {
+    if (productClass) productClass->FullPanel_Event();
+}
 void GUIPanelsAnim::PausePanel_OUT() {
     if (mainUISystem) mainUISystem->PausePanel_Event();
 }

@@ -164,4 +164,34 @@ TEST_F(HeadlessRun, SaveTroubleIsToldAndAnUnsavedRunEndsWithThree) {
     }
 }
 
+// Stores a value, then asks to quit, on the given frame: as the exit dialog's yes does.
+class Quitter : public engine::Behaviour<Quitter> {
+public:
+    std::uint64_t onFrame = 10;
+    void Update() override {
+        if (world().time.frameCount != onFrame) return;
+        world().prefs.SetInt("QuitMarker", 1);
+        world().Quit();
+    }
+};
+
+TEST_F(HeadlessRun, AQuitEndsTheRunAfterItsFrameWithTheSaveAndTheReport) {
+    Options o;
+    ASSERT_TRUE(parse({"--headless", "--seconds", "10", "--report", path("r.json")}, o));
+    Session session;
+    session.world().realClock = false;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(o, error)) << error;
+    session.world().CreateObject("Quitter").AddComponent<Quitter>();
+    EXPECT_EQ(PlayHeadless(session, o), 0);
+
+    const nlohmann::json r = report("r.json");
+    EXPECT_EQ(r["frames"], 10);
+    EXPECT_EQ(r["quit"], true);
+    engine::Log log;
+    engine::PreferenceStore saved;
+    engine::PrefsFile(dir_ / "save", log).Load(saved);
+    EXPECT_EQ(saved.GetInt("QuitMarker", 0), 1);
+}
+
 }  // namespace

@@ -113,3 +113,31 @@ TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
     }
     EXPECT_EQ(dark, img.width / 64);
 }
+
+namespace {
+// Stores a value and asks to quit in its fifth frame, as the exit dialog's yes does.
+class WindowQuitter : public engine::Behaviour<WindowQuitter> {
+public:
+    int frames = 0;
+    void Update() override {
+        if (++frames != 5) return;
+        world().prefs.SetInt("QuitMarker", 1);
+        world().Quit();
+    }
+};
+}  // namespace
+
+TEST_F(WindowRun, AQuitClosesTheWindowAfterItsFrameAndSaves) {
+    options.seconds = 600;  // the quit, not the clock, ends this run
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    session.world().CreateObject("Quitter").AddComponent<WindowQuitter>();
+    EXPECT_EQ(PlayWindow(session, options), 0);
+    EXPECT_EQ(session.world().time.frameCount, 5u);
+    EXPECT_EQ(shot().error, "");  // the quitting frame is the last one drawn
+    engine::Log log;
+    engine::PreferenceStore saved;
+    engine::PrefsFile(dir / "save", log).Load(saved);
+    EXPECT_EQ(saved.GetInt("QuitMarker", 0), 1);
+}

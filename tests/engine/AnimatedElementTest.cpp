@@ -69,16 +69,20 @@ TEST_F(AnimatedElementTest, MovesInWithItsChildrenWhileTheGameIsFrozen) {
     EXPECT_DOUBLE_EQ(world.time.time, 0) << "no game time passed";
 }
 
-TEST_F(AnimatedElementTest, AloneLeavesTheChildrenAtTheirPlacesAndChildMovesCompose) {
+TEST_F(AnimatedElementTest, AloneLeavesAnimatedChildrenToTheirOwnMovesAndChildMovesCompose) {
+    badge->startsOut = false;
+    panel->gameObject().SetActive(false);
+    panel->gameObject().SetActive(true);
     panel->MoveIn(MoveScope::Alone);
     world.Step(kFrame);
     EXPECT_EQ(panel->phase(), Phase::MovingIn);
-    EXPECT_FLOAT_EQ(placed(*label).x, 600);
-    EXPECT_FLOAT_EQ(placed(*label).y, 350);
+    EXPECT_FLOAT_EQ(placed(*badge).x, 800) << "an animated child stays for its own move";
+    EXPECT_FLOAT_EQ(placed(*badge).y, 300);
+    EXPECT_FLOAT_EQ(placed(*label).x - placed(*panel).x, -40) << "a plain child is part of the panel";
 
-    // the badge pops in at its place while the panel, now carrying its children, moves out
+    // the badge shrinks away at its place while the panel, now carrying its children, moves out
     enginetest::Steps(world, 14);
-    badge->MoveIn(MoveScope::Alone);
+    badge->MoveOut(MoveScope::Alone);
     panel->MoveOut(MoveScope::WithChildren);
     world.Step(kFrame);
     const ScreenRect b = placed(*badge);
@@ -87,8 +91,8 @@ TEST_F(AnimatedElementTest, AloneLeavesTheChildrenAtTheirPlacesAndChildMovesComp
     EXPECT_FLOAT_EQ(b.x, 800 + panel->pose().dx) << "the badge scales about its own centre and moves with the panel";
     enginetest::Steps(world, 15);
     EXPECT_EQ(panel->phase(), Phase::Out);
-    EXPECT_EQ(badge->phase(), Phase::In);
-    EXPECT_LT(placed(*badge).x + 50, 0);
+    EXPECT_EQ(badge->phase(), Phase::Out);
+    EXPECT_LT(placed(*badge).x, 0);
 }
 
 TEST_F(AnimatedElementTest, TurningBackMidwayStartsFromThePointReached) {

@@ -27,14 +27,18 @@ protected:
 
     // The exit status of `restaurant ARGS --save <this test's save folder>`.
     int run(std::vector<std::string> args) {
+        Options o;
+        if (!parse(std::move(args), o)) return 2;
+        return RunHeadless(o);
+    }
+    // The options of `restaurant ARGS --save <this test's save folder>`; false if they do not parse.
+    bool parse(std::vector<std::string> args, Options& o) const {
         args.insert(args.begin(), "restaurant");
         args.insert(args.end(), {"--save", (dir_ / "save").string()});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
-        Options o;
         std::string error;
-        if (!ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) return 2;
-        return RunHeadless(o);
+        return ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
     }
     nlohmann::json report(const std::string& name) const {
         std::ifstream in(dir_ / name);

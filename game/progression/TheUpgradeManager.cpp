@@ -1,0 +1,208 @@
+#include "game/progression/TheUpgradeManager.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/RefVisitor.h"
+#include "engine/core/World.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/common/PrefKeys.h"
+#include "game/progression/TheProductUpgrader.h"
+#include "game/progression/UpgradeScreens.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTutorialCoins = 300;
+
+void show(const engine::ObjRef& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// Where an effect appears for an item: the world point under its place on the screen.
+engine::Vec3 effectPlace(const engine::GameObject& item) {
+    const auto* rect = item.GetComponent<engine::RectTransform>();
+    const engine::Camera* cam = engine::Camera::main(item.world());
+    if (!rect || !cam) return item.transform.position();
+    const engine::ScreenRect r = rect->OnScreen();
+    engine::Vec3 p = cam->ScreenToWorldPoint(r.x, r.y);
+    p.z = 0;
+    return p;
+}
+
+}  // namespace
+
+void TheUpgradeManager::References(engine::RefVisitor& v) {
+    v(audiosource), v(confirmPanel), v(coinScore), v(productController), v(loadingBar);
+    v(tutorialPanel), v(tutorialChef);
+    for (auto& r : tutorialGuides) v(r);
+    for (auto& r : particleEffects) v(r);
+}
+
+bool TheUpgradeManager::Call(std::string_view method, const engine::Arg& arg) {
+    if (method == "PanelPopup_IN") return PanelPopup_IN(), true;
+    if (method == "PanelPopup_OUT") return PanelPopup_OUT(), true;
+    if (method == "UpgradedSound") return UpgradedSound(), true;
+    if (method == "UpgradeConfirm_Yes") return UpgradeConfirm_Yes(), true;
+    if (method == "GoToLevel") return GoToLevel(), true;
+    if (method == "GoToDonutLevel") return GoToDonutLevel(), true;
+    if (method == "GoToPizzaLevel") return GoToPizzaLevel(), true;
+    if (method == "LoadingScreen") {
+        if (const auto* scene = std::get_if<std::string>(&arg)) StartRoutine(LoadingScreen(*scene));
+        return true;
+    }
+    return false;
+}
+
+void TheUpgradeManager::Start() {
+    engine::World& w = world();
+    // A level that ended or was paused leaves the clock stopped; the tutorial's waits need it.
+    w.time.timeScale = 1;
+    showCoins();
+    if (engine::GameObject* sound = w.FindWithTag("UpgradeSound"))
+        audiosource = sound->GetComponentRef<engine::AudioSource>();
+    if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
+    if (w.activeSceneName() == "Upgrade") StartRoutine(UpgradeTutorial());
+}
+
+void TheUpgradeManager::Update() {
+    engine::World& w = world();
+    if (w.input.backDown) {
+        if (const UpgradeScreen* screen = UpgradeScreenOf(w.activeSceneName())) goTo(screen->mapScene);
+        return;
+    }
+    // The guide moves from the item to the upgrade button once the confirm panel is open.
+    engine::PreferenceStore& prefs = w.prefs;
+    if (w.activeSceneName() == "Upgrade" && tutorialPending() && pref::Read(prefs, pref::kUTP) == 1) {
+        pref::Write(prefs, pref::kUTP, 2);
+        show(tutorialChef, false);
+        show(tutorialGuides[0], false);
+        show(tutorialGuides[1], true);
+    }
+}
+
+void TheUpgradeManager::showCoins() const {
+    if (coinScore) coinScore->text = engine::FloatText(pref::Read(world().prefs, pref::kTotalCoins));
+}
+
+// --- sounds
+
+void TheUpgradeManager::playOnce(const std::string& clip, float volume) const {
+    if (audiosource) audiosource->PlayOneShot(clip, volume);
+}
+void TheUpgradeManager::PanelPopup_IN() { playOnce(PanelInSound, 0.3f); }
+void TheUpgradeManager::PanelPopup_OUT() { playOnce(PanelOutSound, 0.3f); }
+void TheUpgradeManager::UpgradedSound() { playOnce(upgradedSound, 0.36f); }
+
+// --- the upgrade
+
+void TheUpgradeManager::UpgradeConfirm_Yes() {
+    engine::World& w = world();
+    engine::GameObject* item = TheProductUpgrader::currentProductClicked.get();
+    productController = item ? item->GetComponentRef<TheProductUpgrader>() : engine::CompRef<TheProductUpgrader>{};
+    if (!productController) {
+        Log("UpgradeConfirm_Yes: no item was tapped; nothing to upgrade");
+        return;
+    }
+    TheProductUpgrader& p = *productController;
+    const int level = p.storedLevel();
+    const int charge = level == 1   ? p.productPrice
+                       : level == 2 ? LevelThreePrice(w.activeSceneName(), p.productPrice)
+                                    : 0;
+    const float coins = pref::Read(w.prefs, pref::kTotalCoins);
+    // The panel may have been opened with more coins than there are now: charge only what is there.
+    if (coins < static_cast<float>(charge)) {
+        Log("UpgradeConfirm_Yes: " + item->name + " costs " + std::to_string(charge) + ", " + engine::FloatText(coins) +
+            " coins held; nothing upgraded");
+        p.ShowAffordability();
+        return;
+    }
+    UpgradedSound();
+    if (level == 1 || level == 2) {
+        if (level == 1)
+            p.UpgradeLevel2();
+        else
+            p.UpgradeLevel3();
+        if (const engine::GameObject* effect = particleEffects[static_cast<std::size_t>(level - 1)].get()) {
+            engine::GameObject& copy = w.Instantiate(*effect, effectPlace(*item));
+            if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->Play();
+        }
+        pref::Write(w.prefs, pref::kTotalCoins, coins - static_cast<float>(charge));
+    }
+    show(confirmPanel, false);
+    showCoins();
+    if (w.activeSceneName() == "Upgrade") StartRoutine(UpgradeTutorialClose());
+}
+
+// --- leaving
+
+void TheUpgradeManager::goTo(std::string_view map) {
+    playOnce(buttonSound, 1);
+    // The bar shows only for a scene there is to load; a missing one is logged by the load.
+    if (loadingBar && world().HasScene(map))
+        if (engine::GameObject* panel = loadingBar->transform().parent()) panel->SetActive(true);
+    StartRoutine(LoadingScreen(std::string(map)));
+}
+void TheUpgradeManager::GoToLevel() { goTo("Level"); }
+void TheUpgradeManager::GoToDonutLevel() { goTo("LevelDonut"); }
+void TheUpgradeManager::GoToPizzaLevel() { goTo("PizzaLevel"); }
+
+engine::Routine TheUpgradeManager::LoadingScreen(std::string level) {
+    world().LoadScene(level);
+    co_return;
+}
+
+// --- the burger screen's tutorial
+
+bool TheUpgradeManager::tutorialPending() const {
+    const engine::PreferenceStore& prefs = world().prefs;
+    return pref::Read(prefs, pref::kUpgradeTut) == 1 && pref::Read(prefs, pref::kTotalCoins) >= kTutorialCoins &&
+           pref::Read(prefs, pref::ItemLevel(pref::k01_BurgerFryer)) <= 1;
+}
+
+// The backdrop catches taps only while it shows: switched off, the screen beneath answers.
+void TheUpgradeManager::backdrop(bool on) const {
+    if (tutorialPanel)
+        if (auto* img = tutorialPanel->GetComponent<engine::Image>()) img->enabled = on;
+}
+
+namespace {
+void setChefText(const engine::ObjRef& chef, const std::string& text) {
+    if (engine::GameObject* label = chef ? chef->transform.GetChild(0) : nullptr)
+        if (auto* t = label->GetComponent<engine::Text>()) t->text = text;
+}
+}  // namespace
+
+engine::Routine TheUpgradeManager::UpgradeTutorial() {
+    if (!tutorialPending()) co_return;
+    show(tutorialPanel, true);
+    co_await engine::Wait(1.5);
+    backdrop(false);
+    show(tutorialGuides[0], true);
+    co_await engine::Wait(0.5);
+    setChefText(tutorialChef, " TAP \n to upgrade the item!");
+}
+
+engine::Routine TheUpgradeManager::UpgradeTutorialClose() {
+    engine::PreferenceStore& prefs = world().prefs;
+    if (pref::Read(prefs, pref::kUpgradeTut) != 1) co_return;
+    show(tutorialGuides[1], false);
+    co_await engine::NextFrame();
+    backdrop(false);
+    if (engine::GameObject* guide = tutorialGuides[0].get()) {
+        guide->SetActive(true);
+        if (auto* img = guide->GetComponent<engine::Image>()) img->enabled = false;
+        if (engine::GameObject* hand = guide->transform.GetChild(1)) hand->SetActive(false);
+    }
+    pref::Write(prefs, pref::kUpgradeTut, 2);
+    co_await engine::Wait(0.5);
+    backdrop(true);
+    show(tutorialChef, true);
+    setChefText(tutorialChef, " Fantastic!\n Now continue & become \n the Flambrix! ");
+    co_await engine::Wait(3);
+    show(tutorialChef, false);
+    backdrop(false);
+}
+
+}  // namespace game

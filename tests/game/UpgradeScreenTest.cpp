@@ -1,0 +1,350 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/UpgradeFixture.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+using UpgradeScreen = UpgradeFixture;
+
+// One screen start: what the store holds before, and the item's keys and look after.
+struct SetUpCase {
+    const char* what;
+    const char* scene;
+    const char* stem;
+    std::map<std::string, int> ints;  // stored before the screen starts
+    std::string lockBefore;           // "" for none
+    int level;
+    std::string locked;
+    int price;  // -1: never stored
+    std::string picture;  // "<none>" while hidden
+    bool lockShown, tagShown, maxShown;
+};
+
+TEST_F(UpgradeScreen, EachItemSetsItselfUpFromTheStore) {
+    const SetUpCase cases[] = {
+        {"new player, base item", "Upgrade", "01_BurgerFryer", {}, "", 1, "No", 300, "upgrade_grill_1", false, true, false},
+        {"new player, add-on item", "Upgrade", "05_Ketchup", {}, "", 0, "Yes", -1, "<none>", true, true, false},
+        {"unlock key below the item's level: locked again", "Upgrade", "05_Ketchup",
+         {{"UnlockLevel", 10}, {"05_Ketchup_Level", 2}}, "No", 0, "Yes", -1, "<none>", true, true, false},
+        {"unlock key at the item's level: first unlock", "Upgrade", "05_Ketchup", {{"UnlockLevel", 11}}, "Yes", 1, "No",
+         350, "upgrade_ketchup_1", false, true, false},
+        {"unlock key above, level 2 kept", "Upgrade", "05_Ketchup", {{"UnlockLevel", 12}, {"05_Ketchup_Level", 2}}, "No",
+         2, "No", 525, "upgrade_ketchup_2", false, true, false},
+        {"level 1 stored while marked locked", "Upgrade", "02_Kebab", {{"02_Kebab_Level", 1}}, "Yes", 1, "No", 200,
+         "upgrade_patty_1", false, true, false},
+        {"level 3: the maximum mark, the price kept", "Upgrade", "02_Kebab", {{"02_Kebab_Level", 3}, {"02_Kebab_Price", 300}},
+         "No", 3, "No", 300, "upgrade_patty_3", false, false, true},
+        {"a stored value outside 0 to 3 is left alone", "Upgrade", "02_Kebab", {{"02_Kebab_Level", 7}}, "", 7, "", -1,
+         "upgrade_patty_1", false, true, false},
+        // Each restaurant counts its own unlock key.
+        {"donut add-on against the donut key", "DonutUpgrade", "08_ChocoBowl", {{"UnlockLevel", 30}, {"UnlockDonutLevel", 3}},
+         "", 0, "Yes", -1, "<none>", true, true, false},
+        {"donut add-on opened", "DonutUpgrade", "08_ChocoBowl", {{"UnlockDonutLevel", 4}}, "", 1, "No", 300,
+         "upgrade_choco_bowl_1", false, true, false},
+        {"pizza base item", "PizzaUpgrade", "09_Oven", {}, "", 1, "No", 500, "upgrade_oven_1", false, true, false},
+        {"pizza add-on below its level", "PizzaUpgrade", "03_Chicken", {{"UnlockPizzaLevel", 5}}, "", 0, "Yes", -1,
+         "<none>", true, true, false},
+    };
+    for (const SetUpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.prefs.Replace({});
+        for (const auto& [key, value] : c.ints) world.prefs.SetInt(key, value);
+        if (!c.lockBefore.empty()) world.prefs.SetString(std::string(c.stem) + "_Locked", c.lockBefore);
+        loadScreen(c.scene);
+        const std::string stem = c.stem;
+        EXPECT_EQ(level(stem), c.level);
+        EXPECT_EQ(lockState(stem), c.locked.empty() ? "<none>" : c.locked);
+        EXPECT_EQ(price(stem), c.price);
+        EXPECT_EQ(sprite(stem + "_Picture"), c.picture);
+        EXPECT_EQ(shown(stem + "_LockedProduct"), c.lockShown);
+        EXPECT_EQ(shown(stem + "_PriceTag"), c.tagShown);
+        EXPECT_EQ(shown(stem + "_MaxLevel"), c.maxShown);
+        if (c.price >= 0 && c.tagShown) {
+            EXPECT_EQ(text(stem + "_Price"), std::to_string(c.price));
+        }
+    }
+}
+
+// The level-3 price of a base price of 75 in each restaurant, stored at level 2 and charged.
+TEST_F(UpgradeScreen, PricesFollowTheRestaurant) {
+    const struct {
+        const char* scene;
+        const char* stem;
+        int levelThree;
+    } cases[] = {{"Upgrade", "03_BurgerBun", 112}, {"DonutUpgrade", "06_Donut", 187}, {"PizzaUpgrade", "01_Sauce", 225}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        world.prefs.Replace({});
+        setCoins(75 + static_cast<float>(c.levelThree));
+        loadScreen(c.scene, [&](engine::World& w) { itemIn(w, c.stem).productPrice = 75; });
+        EXPECT_EQ(price(c.stem), 75);
+        upgrade(c.stem);
+        EXPECT_EQ(level(c.stem), 2);
+        EXPECT_EQ(price(c.stem), c.levelThree);
+        EXPECT_EQ(text(std::string(c.stem) + "_Price"), std::to_string(c.levelThree));
+        EXPECT_EQ(coins(), static_cast<float>(c.levelThree));
+        EXPECT_EQ(text("CoinScore"), std::to_string(c.levelThree));
+        EXPECT_FALSE(shown("ConfirmPanel"));
+        upgrade(c.stem);
+        EXPECT_EQ(level(c.stem), 3);
+        EXPECT_EQ(price(c.stem), c.levelThree);  // the price key keeps the last price
+        EXPECT_EQ(coins(), 0);
+        EXPECT_TRUE(shown(std::string(c.stem) + "_MaxLevel"));
+        EXPECT_FALSE(shown(std::string(c.stem) + "_PriceTag"));
+    }
+}
+
+TEST_F(UpgradeScreen, TheConfirmPanelOffersTheUpgradeOnlyWhenTheCoinsCoverThePrice) {
+    const struct {
+        float coins;
+        bool offered;
+        const char* shortfall;
+    } cases[] = {{300, true, ""}, {299, false, "Need 1 More Coins"}, {150, false, "Need 150 More Coins"},
+                 {299.5f, false, "Need 0.5 More Coins"}, {1000, true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        world.prefs.Replace({});
+        setCoins(c.coins);
+        loadScreen("Upgrade");
+        ASSERT_TRUE(tap("01_BurgerFryer"));
+        EXPECT_TRUE(shown("ConfirmPanel"));
+        EXPECT_EQ(shown("UpgradeConfirm_Yes"), c.offered);
+        EXPECT_EQ(shown("NeedCoin"), !c.offered);
+        if (!c.offered) {
+            EXPECT_EQ(text("NeedCoin_Txt"), c.shortfall);
+            EXPECT_FALSE(tap("UpgradeConfirm_Yes"));
+            EXPECT_EQ(level("01_BurgerFryer"), 1);
+            EXPECT_EQ(coins(), c.coins);
+        }
+    }
+    // Exactly enough: the upgrade leaves nothing.
+    world.prefs.Replace({});
+    setCoins(300);
+    loadScreen("Upgrade");
+    upgrade("01_BurgerFryer");
+    EXPECT_EQ(level("01_BurgerFryer"), 2);
+    EXPECT_EQ(price("01_BurgerFryer"), 450);
+    EXPECT_EQ(coins(), 0);
+}
+
+// The panel may have been opened with more coins than there are when the button is pressed.
+TEST_F(UpgradeScreen, ConfirmingChecksTheChargeAgain) {
+    setCoins(300);
+    loadScreen("Upgrade");
+    ASSERT_TRUE(tap("01_BurgerFryer"));
+    ASSERT_TRUE(shown("UpgradeConfirm_Yes"));
+    setCoins(100);
+    ASSERT_TRUE(tap("UpgradeConfirm_Yes"));
+    EXPECT_EQ(level("01_BurgerFryer"), 1);
+    EXPECT_EQ(price("01_BurgerFryer"), 300);
+    EXPECT_EQ(coins(), 100);
+    // The panel now shows what is missing instead of the button.
+    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_FALSE(shown("UpgradeConfirm_Yes"));
+    EXPECT_EQ(text("NeedCoin_Txt"), "Need 200 More Coins");
+    EXPECT_TRUE(logged("UpgradeConfirm_Yes: 01_BurgerFryer costs 300, 100 coins held; nothing upgraded"));
+}
+
+// The rows by item type and the stats before and after, at levels 1 and 2.
+TEST_F(UpgradeScreen, TheConfirmPanelShowsTheStatsTheItemImproves) {
+    const struct {
+        const char* stem;
+        const char* type;  // nullptr: the scene's
+        int storedLevel;
+        bool coinRow, timeRow, dishRow;
+        const char* coin[2];
+        const char* time[2];
+        const char* dish[2];
+    } cases[] = {
+        {"01_BurgerFryer", nullptr, 1, false, true, true, {"0", "2"}, {"7", "5"}, {"1", "2"}},
+        {"01_BurgerFryer", nullptr, 2, false, true, true, {"2", "4"}, {"5", "3"}, {"2", "3"}},
+        {"02_Kebab", nullptr, 1, true, false, false, {"5", "7"}, {"0", "-2"}, {"0", "1"}},
+        {"02_Kebab", nullptr, 2, true, false, false, {"7", "9"}, {"-2", "-4"}, {"1", "2"}},
+        {"04_BurgerPlate", nullptr, 2, false, false, true, {"2", "4"}, {"-2", "-4"}, {"2", "3"}},
+        {"01_ColaMachine", "TnC", 1, true, true, false, {"0", "2"}, {"7", "5"}, {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stem) + " at " + std::to_string(c.storedLevel));
+        world.prefs.Replace({});
+        world.prefs.SetInt(std::string(c.stem) + "_Level", c.storedLevel);
+        loadScreen("Upgrade", [&](engine::World& w) {
+            if (c.type) itemIn(w, c.stem).productType = c.type;
+        });
+        ASSERT_TRUE(tap(c.stem));
+        EXPECT_EQ(text("ProductName_Txt"), itemIn(world, c.stem).productName);
+        EXPECT_EQ(shown("CoinObject"), c.coinRow);
+        EXPECT_EQ(shown("TimeObject"), c.timeRow);
+        EXPECT_EQ(shown("DishObject"), c.dishRow);
+        EXPECT_EQ(anyText("CoinBefore_Txt"), c.coin[0]);
+        EXPECT_EQ(anyText("CoinAfter_Txt"), c.coin[1]);
+        EXPECT_EQ(anyText("TimeBefore_Txt"), c.time[0]);
+        EXPECT_EQ(anyText("TimeAfter_Txt"), c.time[1]);
+        EXPECT_EQ(anyText("DishBefore_Txt"), c.dish[0]);
+        EXPECT_EQ(anyText("DishAfter_Txt"), c.dish[1]);
+    }
+}
+
+TEST_F(UpgradeScreen, LockedAndFullItemsOpenTheirPanelsAndOfferNoUpgrade) {
+    world.prefs.SetInt("UnlockLevel", 10);
+    world.prefs.SetInt("01_BurgerFryer_Level", 3);
+    world.prefs.SetInt("04_BurgerPlate_Level", 3);
+    world.prefs.SetInt("02_Kebab_Level", 3);
+    setCoins(5000);
+    loadScreen("Upgrade");
+
+    ASSERT_TRUE(tap("05_Ketchup"));
+    EXPECT_TRUE(shown("LockPanel"));
+    EXPECT_FALSE(shown("ConfirmPanel"));
+    EXPECT_EQ(text("LockCaption"), "Complete Level 10 to unlock the Hidden Item");
+    ASSERT_TRUE(tap("LockPanel_OK"));
+    step(0.3);
+    EXPECT_FALSE(shown("LockPanel"));
+
+    const struct {
+        const char* stem;
+        bool coinRow, timeRow, dishRow;
+        const char* row;  // the row's object holding the level-3 value
+        const char* value;
+    } full[] = {{"01_BurgerFryer", false, true, true, "F_TimeTxt", "3"},
+                {"04_BurgerPlate", false, false, true, "F_DishTxt", "3"},
+                {"02_Kebab", true, false, false, "F_CoinTxt", "9"}};
+    for (const auto& f : full) {
+        SCOPED_TRACE(f.stem);
+        ASSERT_TRUE(tap(f.stem));
+        EXPECT_TRUE(shown("FullPanel"));
+        EXPECT_FALSE(shown("ConfirmPanel"));
+        EXPECT_EQ(text("ProductNameFullPanel_Txt"), itemIn(world, f.stem).productName);
+        EXPECT_EQ(shown("F_CoinObject"), f.coinRow);
+        EXPECT_EQ(shown("F_TimeObject"), f.timeRow);
+        EXPECT_EQ(shown("F_DishObject"), f.dishRow);
+        EXPECT_EQ(text(f.row), f.value);
+        ASSERT_TRUE(tap("FullPanel_Cancel"));
+        step(0.3);
+        EXPECT_FALSE(shown("FullPanel"));
+    }
+    EXPECT_EQ(level("01_BurgerFryer"), 3);
+    EXPECT_EQ(coins(), 5000);
+}
+
+// Four ovens at level 3: the full panel counts the dishes from the item's own stats.
+TEST_F(UpgradeScreen, TheFullPanelCountsFromTheItemsOwnStats) {
+    world.prefs.SetInt("09_Oven_Level", 3);
+    loadScreen("PizzaUpgrade");
+    ASSERT_TRUE(tap("09_Oven"));
+    EXPECT_EQ(text("F_TimeTxt"), "3");
+    EXPECT_EQ(text("F_DishTxt"), "4");
+}
+
+// Closing a panel plays its closing state; the state's end event hides it through GUIPanelsAnim.
+TEST_F(UpgradeScreen, TheConfirmPanelClosesByItsAnimation) {
+    loadScreen("Upgrade");
+    ASSERT_TRUE(tap("02_Kebab"));
+    auto* anim = find<engine::Animator>("ConfirmPanel");
+    ASSERT_NE(anim, nullptr);
+    ASSERT_TRUE(tap("Confirm_NO"));
+    EXPECT_EQ(anim->currentState(), "UpgradePanel_OUT");
+    EXPECT_TRUE(shown("ConfirmPanel"));
+    // Frozen clocks do not hold it: interface animations run on unscaled time.
+    world.time.timeScale = 0;
+    step(0.3);
+    EXPECT_FALSE(shown("ConfirmPanel"));
+    const auto& played = find<engine::AudioSource>("UpgradeManager")->played();
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.end()), (std::vector<std::string>{"PanelIn", "PanelOut"}));
+}
+
+TEST_F(UpgradeScreen, UpgradingPlaysItsSoundAndEffectAndTheScreenMutesBySetting) {
+    setCoins(1000);
+    loadScreen("Upgrade");
+    upgrade("02_Kebab");
+    auto* audio = find<engine::AudioSource>("UpgradeManager");
+    EXPECT_FALSE(audio->mute);
+    EXPECT_EQ(audio->played().back(), "Upgraded");
+    engine::GameObject* effect = world.Find("UpgradeEffect2(Clone)");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->GetComponent<engine::ParticleSystem>()->isPlaying());
+    upgrade("02_Kebab");
+    EXPECT_NE(world.Find("UpgradeEffect3(Clone)"), nullptr);
+
+    world.prefs.SetInt("SoundSetting", 1);
+    loadScreen("Upgrade");
+    EXPECT_TRUE(find<engine::AudioSource>("UpgradeManager")->mute);
+}
+
+// The charging upgrade is the only one: no button anywhere upgrades for free.
+TEST_F(UpgradeScreen, OnlyTheChargingUpgradeIsOffered) {
+    for (const char* scene : {"Upgrade", "DonutUpgrade", "PizzaUpgrade"}) {
+        SCOPED_TRACE(scene);
+        world.prefs.Replace({});
+        setCoins(10000);
+        loadScreen(scene);
+        std::vector<std::string> methods;
+        for (const engine::GameObject* o : world.objects())
+            if (const auto* b = o->GetComponent<engine::Button>()) methods.push_back(b->method);
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "Confirm_YES"), 0);
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "UpgradeConfirm_Yes"), 1);
+        engine::GameObject* first = &world.FindObjectOfType<game::TheProductUpgrader>()->gameObject();
+        ASSERT_TRUE(tap(first->name));
+        EXPECT_FALSE(world.CallMethod(*first, "Confirm_YES"));
+        EXPECT_EQ(level(first->name), 1);
+        EXPECT_EQ(coins(), 10000);
+    }
+}
+
+// The back button and the back key lead to the restaurant's map.
+TEST_F(UpgradeScreen, BackLeadsToTheRestaurantsMap) {
+    const struct {
+        const char* scene;
+        const char* map;
+    } cases[] = {{"Upgrade", "Level"}, {"DonutUpgrade", "LevelDonut"}, {"PizzaUpgrade", "PizzaLevel"}};
+    for (const auto& c : cases) world.RegisterScene(c.map, 6, [](engine::World& w) { w.CreateObject("MapStandIn"); });
+    for (const bool byKey : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.scene) + (byKey ? " by the back key" : " by the button"));
+            loadScreen(c.scene);
+            if (byKey) {
+                world.input.backDown = true;
+                frames(1);
+            } else {
+                ASSERT_TRUE(tap("BackButton"));
+            }
+            frames(3);
+            EXPECT_EQ(world.activeSceneName(), c.map);
+        }
+}
+
+// Before the maps exist, the back button's load is a clear log line and the screen stays usable.
+TEST_F(UpgradeScreen, AMissingMapLeavesTheScreenUsable) {
+    loadScreen("Upgrade");
+    ASSERT_TRUE(tap("BackButton"));
+    EXPECT_EQ(find<engine::AudioSource>("UpgradeManager")->played().back(), "Button");
+    frames(2);
+    EXPECT_EQ(world.activeSceneName(), "Upgrade");
+    EXPECT_FALSE(shown("LoadingPanel"));
+    ASSERT_TRUE(tap("02_Kebab"));
+    EXPECT_TRUE(shown("ConfirmPanel"));
+}
+
+// The three screens are in the build at their indices, and their tappable names are unique.
+TEST_F(UpgradeScreen, TheScreensAreInTheBuildWithUniqueNames) {
+    engine::World w;
+    game::RegisterScenes(w);
+    const struct {
+        const char* scene;
+        int index;
+    } cases[] = {{"Upgrade", 9}, {"DonutUpgrade", 10}, {"PizzaUpgrade", 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(w.LoadSceneNow(c.scene));
+        EXPECT_EQ(w.activeSceneBuildIndex(), c.index);
+        std::map<std::string, int> names;
+        for (const engine::GameObject* o : w.objects()) ++names[o->name];
+        for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
+    }
+}
+
+}  // namespace
