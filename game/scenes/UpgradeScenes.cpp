@@ -74,11 +74,14 @@ constexpr ItemData kPizzaItems[] = {
     {pref::k02_PCheese, "Cheese", 300, "C", 3, 0, 0, "pizza_cheese"},
     {pref::k09_Oven, "Oven", 500, "TnD", 0, 2, 7, "oven"},
     {pref::k10_Dispenser, "Drink Dispenser", 400, "TnD", 0, 1, 7, "dispenser"},
+    {pref::k11_SoftDrink, "Soft Drinks", 300, "C", 3, 0, 0, "soft_drinks"},
     {pref::k03_Chicken, "Chicken", 400, "C", 3, 0, 0, "chicken"},
     {pref::k04_PSausage, "Sausage", 500, "C", 3, 0, 0, "pizza_sausage"},
     {pref::k05_Prowns, "Prawns", 600, "C", 3, 0, 0, "prawns"},
     {pref::k06_Meat, "Meat", 700, "C", 3, 0, 0, "meat"},
     {pref::k07_Veges, "Vegetables", 800, "C", 3, 0, 0, "vegetables"},
+    {pref::k07_Olives, "Olives", 800, "C", 3, 0, 0, "olives"},
+    {pref::k07_Mushrooms, "Mushrooms", 800, "C", 3, 0, 0, "mushrooms"},
 };
 
 struct ScreenData {
