@@ -54,12 +54,23 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             v = argv[++i];
             return true;
         };
+        // A file or folder name; an empty one would quietly mean "not given" (for --save: the
+        // player's real save).
+        auto name = [&](std::string& out) {
+            std::string_view v;
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = std::string(arg) + " needs a file or folder name, got an empty one";
+                return false;
+            }
+            out = std::string(v);
+            return true;
+        };
         std::string_view v;
         if (arg == "--headless") {
             out.headless = true;
         } else if (arg == "--screenshot") {
-            if (!value(v)) return false;
-            out.screenshot = std::string(v);
+            if (!name(out.screenshot)) return false;
         } else if (arg == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -93,19 +104,16 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             }
             out.seed = seed;
         } else if (arg == "--save") {
-            if (!value(v)) return false;
-            out.saveDir = std::string(v);
+            if (!name(out.saveDir)) return false;
         } else if (arg == "--pref") {
             if (!value(v)) return false;
             PrefSetting p;
             if (!parsePref(v, p, error)) return false;
             out.prefs.push_back(std::move(p));
         } else if (arg == "--script") {
-            if (!value(v)) return false;
-            out.script = std::string(v);
+            if (!name(out.script)) return false;
         } else if (arg == "--report") {
-            if (!value(v)) return false;
-            out.report = std::string(v);
+            if (!name(out.report)) return false;
         } else if (arg == "--help" || arg == "-h") {
             error = "";
             return false;

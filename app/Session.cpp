@@ -1,7 +1,9 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "engine/backend/headless/Driver.h"
 #include "game/progression/LevelSelect.h"
@@ -13,10 +15,17 @@ bool Session::Prepare(const Options& options, std::string& error) {
         error = "unknown scene \"" + options.scene + "\"";
         return false;
     }
-    // Only a level scene has levels to choose; the screens between them ignore --level.
-    const bool playScene = game::IsPlayScene(options.scene);
-    if (playScene && !game::IsValidLevel(options.scene, options.level, error)) return false;
+    // A level is chosen for a play scene only; the maps choose their own.
+    const bool play = game::IsPlayScene(options.scene);
+    if (play && !game::IsValidLevel(options.scene, options.level, error)) return false;
     if (!options.script.empty()) {
+        // A folder or a device reads as an empty script, or never ends; a pipe is fine.
+        struct stat st {};
+        if (::stat(options.script.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+            error = "script \"" + options.script + "\" is " +
+                    (S_ISDIR(st.st_mode) ? "a folder" : "a device or a special file") + ", not a script file";
+            return false;
+        }
         std::ifstream in(options.script);
         if (!in) {
             error = "cannot read script \"" + options.script + "\"";
@@ -27,15 +36,20 @@ bool Session::Prepare(const Options& options, std::string& error) {
     world_.random.Seed(options.seed.value_or(static_cast<std::uint32_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
 
+    // Save trouble goes to standard error whatever becomes of the diagnostic log.
     file_ = std::make_unique<engine::PrefsFile>(
-        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir), world_.log);
+        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir), world_.log,
+        [this](const std::string& line) {
+            std::fprintf(stderr, "restaurant: %s\n", line.c_str());
+            saveNotices_.push_back(line);
+        });
     file_->Load(world_.prefs);
     for (const PrefSetting& p : options.prefs) {
         if (p.type == "int") world_.prefs.SetInt(p.key, p.intValue);
         if (p.type == "float") world_.prefs.SetFloat(p.key, p.floatValue);
         if (p.type == "string") world_.prefs.SetString(p.key, p.value);
     }
-    if (playScene) game::ChooseLevel(world_, options.scene, options.level);
+    if (play) game::ChooseLevel(world_, options.scene, options.level);
     world_.LoadSceneNow(options.scene);
     return true;
 }
@@ -69,6 +83,4 @@ void Session::SaveEveryFrame() {
     };
 }
 
-void Session::Save() {
-    if (file_ && file_->canSave()) file_->Save(world_.prefs);
-}
+bool Session::Save() { return file_ && file_->canSave() && file_->Save(world_.prefs); }

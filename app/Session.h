@@ -21,19 +21,34 @@ public:
     bool FeedScript(double runTime, std::string& error);
     bool scriptDone() const { return nextAction_ >= actions_.size(); }
 
-    void Save();
+    // Writes the save now; false when the progress could not be saved (the player has been
+    // told why).
+    bool Save();
     // Writes the save at the end of every frame that changed a stored value, so a crash or a
     // killed window loses nothing. The headless run instead saves once, after a good run.
     void SaveEveryFrame();
     engine::World& world() { return world_; }
+    // Every save trouble told so far this run, oldest first; each was printed on standard
+    // error as it happened.
+    const std::vector<std::string>& saveNotices() const { return saveNotices_; }
 
 private:
     engine::World world_;
     std::unique_ptr<engine::PrefsFile> file_;
     std::vector<engine::ScriptAction> actions_;
     std::size_t nextAction_ = 0;
+    std::vector<std::string> saveNotices_;
 };
 
+// Exit status of a run that went through but whose progress could not be saved.
+inline constexpr int kExitNotSaved = 3;
+
+// Prepares a session from the options and plays it; 2 with a message for bad input.
 int RunHeadless(const Options& options);
-// The window run; until the window back end exists it runs headless and prints the report.
+// The window run, through the SDL back end; a build without SDL plays a minute headless
+// and prints the report instead.
 int RunWindow(const Options& options);
+// Play a prepared session: until its seconds have run or the game quits, then save (and, headless,
+// write the report).
+int PlayHeadless(Session& session, const Options& options);
+int PlayWindow(Session& session, const Options& options);

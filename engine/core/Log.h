@@ -1,6 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -8,13 +9,18 @@ namespace engine {
 class Log {
 public:
     void Write(std::string line);
-    const std::vector<std::string>& lines() const { return lines_; }
+    // Kept like any line but never echoed: the player has been told it another way.
+    void Keep(std::string line);
+    const std::deque<std::string>& lines() const { return lines_; }
     void Clear() { lines_.clear(); }
     bool Contains(const std::string& text) const;
     bool echo = false;
+    // When above 0, only the newest this many lines are kept: a long window run would
+    // otherwise grow without end. 0 keeps every line, as a headless report needs.
+    std::size_t keepLast = 0;
 
 private:
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
 };
 
 }  // namespace engine

@@ -241,8 +241,23 @@ void World::RegisterScene(std::string name, int buildIndex, SceneBuilder builder
     scenes_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
-bool World::HasScene(std::string_view name) const {
-    return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& e) { return e.name == name; });
+bool World::HasScene(std::string_view name) const { return FindScene(name) != nullptr; }
+
+std::vector<std::string> World::sceneNames() const {
+    std::vector<const SceneEntry*> sorted;
+    for (const SceneEntry& e : scenes_) sorted.push_back(&e);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const SceneEntry* a, const SceneEntry* b) { return a->buildIndex < b->buildIndex; });
+    std::vector<std::string> out;
+    for (const SceneEntry* e : sorted) out.push_back(e->name);
+    return out;
+}
+
+std::vector<const GameObject*> World::allObjects() const {
+    std::vector<const GameObject*> out;
+    for (const Slot& s : slots_)
+        if (s.object) out.push_back(s.object.get());
+    return out;
 }
 
 int World::activeSceneBuildIndex() const {
@@ -251,31 +266,75 @@ int World::activeSceneBuildIndex() const {
     return -1;
 }
 
+const World::SceneEntry* World::FindScene(std::string_view name) const {
+    for (const auto& e : scenes_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
 void World::LoadScene(std::string_view name) {
-    if (!HasScene(name)) {
+    if (!FindScene(name)) {
         log.Write("Scene '" + std::string(name) + "' is not in the build; staying in '" + activeScene_ + "'");
         return;
     }
-    pendingScene_ = std::string(name);
+    RequestLoad(std::string(name), nullptr);
 }
 
 void World::LoadScene(int buildIndex) {
     for (const auto& e : scenes_)
         if (e.buildIndex == buildIndex) {
-            pendingScene_ = e.name;
+            RequestLoad(e.name, nullptr);
             return;
         }
     log.Write("Scene build index " + std::to_string(buildIndex) + " is not in the build; staying in '" +
               activeScene_ + "'");
 }
 
+AsyncOperation World::LoadSceneAsync(std::string_view name) {
+    auto state = std::make_shared<AsyncOperation::State>();
+    if (!FindScene(name)) {
+        log.Write("Scene '" + std::string(name) + "' is not in the build; staying in '" + activeScene_ + "'");
+        state->done = true;
+        return AsyncOperation(state);
+    }
+    RequestLoad(std::string(name), state);
+    return AsyncOperation(state);
+}
+
+void World::RequestLoad(std::string scene, std::shared_ptr<AsyncOperation::State> operation) {
+    DropPendingLoad();
+    pending_ = {std::move(scene), std::move(operation)};
+}
+
+void World::DropPendingLoad() {
+    if (pending_.operation) pending_.operation->done = true;
+    pending_ = {};
+}
+
+void World::AdvancePendingLoad() {
+    if (pending_.scene.empty()) return;
+    constexpr float kReady = 0.9f;
+    if (pending_.operation && pending_.operation->progress < kReady - 1e-4f) {
+        pending_.operation->progress =
+            std::min(kReady, pending_.operation->progress + kReady / static_cast<float>(kAsyncLoadFrames));
+        return;
+    }
+    const PendingLoad load = std::exchange(pending_, {});
+    LoadSceneNow(load.scene);
+    if (load.operation) {
+        load.operation->progress = 1;
+        load.operation->done = true;
+    }
+}
+
 bool World::LoadSceneNow(std::string_view name) {
-    const auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneEntry& e) { return e.name == name; });
-    if (it == scenes_.end()) {
+    const SceneEntry* found = FindScene(name);
+    if (!found) {
         log.Write("Scene '" + std::string(name) + "' is not in the build");
         return false;
     }
-    const SceneEntry entry = *it;  // the builder may register nothing, but keep a copy anyway
+    const SceneEntry entry = *found;  // the builder may register nothing, but keep a copy anyway
+    DropPendingLoad();
     UnloadScene();
     BuildScene(entry);
     return true;
@@ -314,10 +373,15 @@ void World::BuildScene(const SceneEntry& entry) {
 // --- calls by name
 
 bool World::CallMethod(GameObject& target, std::string_view method, const Arg& arg) {
+    const bool answered = SendMessage(target, method, arg);
+    if (!answered) log.Write("No method '" + std::string(method) + "' on '" + target.name + "'");
+    return answered;
+}
+
+bool World::SendMessage(GameObject& target, std::string_view method, const Arg& arg) {
     bool answered = false;
     for (std::size_t i = 0; i < target.components_.size(); ++i)
         answered = target.components_[i]->Call(method, arg) || answered;
-    if (!answered) log.Write("No method '" + std::string(method) + "' on '" + target.name + "'");
     return answered;
 }
 
@@ -444,6 +508,12 @@ void World::RunInvokes() {
 
 // --- the frame
 
+void World::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    log.Write("Quit: the run ends after this frame");
+}
+
 void World::Step(float frameSeconds) {
     const float capped = std::min(std::max(frameSeconds, 0.0f), time.maximumDeltaTime);
     ++time.frameCount;
@@ -476,13 +546,11 @@ void World::Step(float frameSeconds) {
     }
     Sweep();
 
-    if (!pendingScene_.empty()) {
-        const std::string name = std::exchange(pendingScene_, {});
-        LoadSceneNow(name);
-    }
+    AdvancePendingLoad();
 
     if (prefs.dirty() && (!saver || saver(prefs))) prefs.MarkClean();
-    input = {};
+    input.pointerDown = false;
+    input.backDown = false;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,8 +20,8 @@ namespace engine {
 // What the back end delivers for one frame.
 struct Input {
     bool pointerDown = false;  // the pointer went down this frame
-    float pointerX = 0;        // screen pixels, origin top left
-    float pointerY = 0;
+    float pointerX = 0;        // screen pixels, origin top left; where the pointer last was,
+    float pointerY = 0;        // kept from frame to frame
     bool backDown = false;     // the back key (Escape) went down this frame
 };
 
@@ -75,22 +76,37 @@ public:
     }
     // Every live scene object (active or not, no templates), in creation order.
     const std::vector<GameObject*>& objects() const { return objects_; }
+    // Every live object, templates included, in slot order (for tools that check a scene's art).
+    std::vector<const GameObject*> allObjects() const;
 
     // --- scenes
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
-    // Loads at the end of this frame; an unknown scene is logged and the current one stays.
+    // The registered scenes' names, in build-index order.
+    std::vector<std::string> sceneNames() const;
+    // One scene load waits at a time: a new request replaces the one waiting (which then
+    // reads as done, having loaded nothing), so two scenes are never loaded one after the
+    // other. An unknown scene is logged once and the current one stays.
+    // Loads at the end of this frame.
     void LoadScene(std::string_view name);
     void LoadScene(int buildIndex);
-    // Loads at once (start-up, tests). Returns false for an unknown scene.
+    // Loads in the background: progress climbs for kAsyncLoadFrames frame ends, then the
+    // scene changes at the end of the next frame.
+    AsyncOperation LoadSceneAsync(std::string_view name);
+    // Loads at once (start-up, tests), dropping any load that waits. False for an unknown scene.
     bool LoadSceneNow(std::string_view name);
+    // The scene a load waits to bring in, or empty.
+    const std::string& pendingSceneName() const { return pending_.scene; }
+    static constexpr int kAsyncLoadFrames = 6;
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneBuildIndex() const;
 
     // --- calls by name
     // Calls the method on every component of `target` that has it; logs when none has.
     bool CallMethod(GameObject& target, std::string_view method, const Arg& arg = {});
+    // The same for a message that needs no receiver: nobody answering is not logged.
+    bool SendMessage(GameObject& target, std::string_view method, const Arg& arg = {});
 
     // --- routines and invokes (components use their own conveniences)
     RoutineId StartRoutine(Component& owner, Routine routine);
@@ -106,6 +122,11 @@ public:
     // One frame of `frameSeconds` real time: start steps, per-frame steps, routines, invokes,
     // end-of-frame destruction and scene load, then the save.
     void Step(float frameSeconds);
+
+    // Asks the run to end after this frame: the runner saves and closes (the window) or
+    // writes its report (headless). Logged once.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
 
     Time time;
     Random random;
@@ -171,6 +192,7 @@ private:
     void Sweep();
     void UnloadScene();
     void BuildScene(const SceneEntry& entry);
+    const SceneEntry* FindScene(std::string_view name) const;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
@@ -180,8 +202,17 @@ private:
     std::vector<RunningRoutine> routines_;
     std::vector<PendingInvoke> invokes_;
     std::vector<SceneEntry> scenes_;
+    struct PendingLoad {
+        std::string scene;
+        std::shared_ptr<AsyncOperation::State> operation;  // null for a load at the frame's end
+    };
+    void RequestLoad(std::string scene, std::shared_ptr<AsyncOperation::State> operation);
+    void DropPendingLoad();
+    void AdvancePendingLoad();
+
     std::string activeScene_;
-    std::string pendingScene_;
+    PendingLoad pending_;
+    bool quitRequested_ = false;
     bool building_ = false;
     std::uint64_t nextSequence_ = 1;
     RoutineId nextRoutine_ = 1;

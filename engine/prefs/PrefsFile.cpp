@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,17 +74,18 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-PrefsFile::PrefsFile(fs::path folder, Log& log)
+PrefsFile::PrefsFile(fs::path folder, Log& log, Notice notice)
     : folder_(std::move(folder)),
       path_(folder_ / "prefs.txt"),
       backupPath_(folder_ / "prefs.backup.txt"),
       tempPath_(folder_ / "prefs.txt.tmp"),
-      log_(log) {
+      log_(log),
+      notice_(std::move(notice)) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec || !fs::is_directory(folder_)) {
-        log_.Write("Save folder " + folder_.string() + " cannot be created (" +
-                   (ec ? ec.message() : std::string("not a folder")) + "); the game runs on without saving");
+        trouble("Save folder " + folder_.string() + " cannot be created (" +
+                (ec ? ec.message() : std::string("not a folder")) + "); progress will not be saved this run");
         return;
     }
     // Try the folder the way a save will use it, so a read-only folder shows now, not later.
@@ -92,22 +94,66 @@ PrefsFile::PrefsFile(fs::path folder, Log& log)
     // truncated, and a crash right here must leave nothing behind.
     Fd probe(openProbe(folder_));
     if (probe.get() < 0) {
-        log_.Write("Save folder " + folder_.string() + " cannot be written (" + errnoText(errno) +
-                   "); the game runs on without saving");
+        trouble("Save folder " + folder_.string() + " cannot be written (" + errnoText(errno) +
+                "); progress will not be saved this run");
         return;
     }
     probe.close();
     canSave_ = true;
 }
 
+PrefsFile::~PrefsFile() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // lets go of the folder's lock
+}
+
+void PrefsFile::trouble(const std::string& line) {
+    if (!notice_) {
+        log_.Write(line);
+        return;
+    }
+    log_.Keep(line);
+    notice_(line);
+}
+
+bool PrefsFile::lockFolder() {
+    if (lockFd_ >= 0) return true;
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFd_ = fd;
+        return true;
+    }
+    const int e = errno;
+    if (fd >= 0) ::close(fd);
+    if (fd >= 0 && e == EWOULDBLOCK) {
+        // Its saves would overwrite whatever the other copy saved since this one loaded.
+        canSave_ = false;
+        trouble("Another copy of the game is saving into " + folder_.string() +
+                "; progress will not be saved this run");
+        return false;
+    }
+    // A folder that takes no locks at all: save without one, as before.
+    return true;
+}
+
 PrefsFile::Read PrefsFile::read(const fs::path& file, PrefValues& out, std::string& fault) const {
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Looked at before it is opened: opening a pipe or a device to read could wait for ever.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
+        fault = "it cannot be read: " + errnoText(errno);
+        return Read::Damaged;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fault = "it is not a regular file";
+        return Read::Damaged;
+    }
+    // Should it have become a pipe since, the open still does not wait for a writer.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
         fault = "it cannot be read: " + errnoText(errno);
         return Read::Damaged;
     }
-    struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         fault = "it is not a regular file";
         return Read::Damaged;
@@ -171,7 +217,7 @@ void PrefsFile::Load(PreferenceStore& store) {
         if (aside.empty()) {
             // Saving over it would lose the only copy; keep it and play on without saving.
             canSave_ = false;
-            line += "; it could not be set aside, so nothing will be saved this run";
+            line += "; it could not be set aside, so progress will not be saved this run";
         } else {
             line += "; set aside as " + aside.string();
         }
@@ -189,7 +235,7 @@ void PrefsFile::Load(PreferenceStore& store) {
         const fs::path aside = setAside(backupPath_);
         if (aside.empty()) {
             canSave_ = false;  // the next save would turn it over
-            line += "; it could not be set aside, so nothing will be saved this run";
+            line += "; it could not be set aside, so progress will not be saved this run";
         } else {
             line += "; set aside as " + aside.string();
         }
@@ -197,17 +243,22 @@ void PrefsFile::Load(PreferenceStore& store) {
     } else if (!line.empty()) {
         line += "; no backup; starting from defaults";
     }
-    if (!line.empty()) log_.Write(line);  // nothing for a new player
+    if (line.empty()) return;  // nothing for a new player
+    // A missing file whose backup loaded lost nothing; a damaged one the player should hear of.
+    if (main == Read::Damaged || backup == Read::Damaged)
+        trouble(line);
+    else
+        log_.Write(line);
 }
 
 void PrefsFile::saveFault(const std::string& what) {
     // Once per run of failures, not once per frame.
-    if (!saveFaultLogged_) log_.Write("Progress could not be saved: " + what);
+    if (!saveFaultLogged_) trouble("Progress could not be saved: " + what);
     saveFaultLogged_ = true;
 }
 
 bool PrefsFile::Save(const PreferenceStore& store) {
-    if (!canSave_) return false;
+    if (!canSave_ || !lockFolder()) return false;
     const std::string text = FormatPrefsText(store.entries());
     {
         Fd out(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -225,8 +276,13 @@ bool PrefsFile::Save(const PreferenceStore& store) {
     // The current file becomes the backup. Between the two renames only the backup holds
     // the latest complete save, and Load falls back to it.
     if (::rename(path_.c_str(), backupPath_.c_str()) != 0 && errno != ENOENT) {
-        saveFault("cannot keep " + path_.string() + " as the backup (" + errnoText(errno) + ")");
-        // Go on: the new save is complete and replaces the old one in one step.
+        const int e = errno;
+        // Go on: the new save is complete and replaces the old one in one step; only the
+        // backup stays older than it should.
+        if (!backupFaultLogged_)
+            log_.Write("The previous save " + path_.string() + " could not be kept as the backup " +
+                       backupPath_.string() + " (" + errnoText(e) + "); the new save replaces it");
+        backupFaultLogged_ = true;
     }
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
         const int e = errno;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,11 +14,23 @@ namespace engine {
 // and only then takes the main file's name, so a crash at any moment leaves a complete old
 // or new file. A damaged file is never deleted or overwritten: it is renamed aside
 // ("prefs.damaged-1.txt", ...) and the backup, or else the defaults, are used.
+//
+// One copy of the game saves into a folder at a time: the first save takes a lock on the
+// folder, and a copy that finds it taken plays on without saving rather than overwrite
+// progress it never loaded.
 class PrefsFile {
 public:
-    // Creates the folder when missing; when it cannot be created or written, logs one line
+    // Trouble with the save that the player should hear of (a damaged file set aside, a folder
+    // that cannot be written, a save that failed), one plain line at the time it happens.
+    // Such lines are kept in the log too, though not echoed.
+    using Notice = std::function<void(const std::string&)>;
+
+    // Creates the folder when missing; when it cannot be created or written, says so once
     // and the game runs on without saving.
-    PrefsFile(std::filesystem::path folder, Log& log);
+    PrefsFile(std::filesystem::path folder, Log& log, Notice notice = {});
+    ~PrefsFile();
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
 
     // Loads the saved values into the store (the backup when the main file is missing or
     // damaged). Nothing good on disk leaves the store as it is: a new player's defaults.
@@ -35,14 +48,20 @@ private:
     // Renames a damaged file to a free "<stem>.damaged-N<ext>" name; empty when it could not.
     std::filesystem::path setAside(const std::filesystem::path& file);
     void saveFault(const std::string& what);
+    void trouble(const std::string& line);
+    // True once this copy holds the folder's lock; false (said once) when another has it.
+    bool lockFolder();
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
     std::filesystem::path tempPath_;
     Log& log_;
+    Notice notice_;
+    int lockFd_ = -1;
     bool canSave_ = false;
     bool saveFaultLogged_ = false;
+    bool backupFaultLogged_ = false;
 };
 
 // $XDG_DATA_HOME/restaurant, else ~/.local/share/restaurant, else ./save.

@@ -15,7 +15,7 @@ using PrefValues = std::map<std::string, PreferenceStore::Value, std::less<>>;
 //
 //   restaurant-prefs 1
 //   float "TotalCoins" 300.5
-//   int "Product_06_L1_HotDog-Ketchup(Clone)_Coin" 3
+//   int "Item_06_L1_Gift-Ribbon(Clone)_Coin" 3
 //   string "GameTutorial" "Done"
 //   end
 std::string FormatPrefsText(const PrefValues& values);

@@ -8,7 +8,7 @@ namespace engine {
 
 // An interface picture: a named sprite tinted by a colour, drawn filled from the left up to
 // `fillAmount` (0 to 1). A raycast target catches the pointer, so what lies below does not
-// see it (a panel's background over the kitchen).
+// see it (a panel's background over the scene).
 class Image : public Behaviour<Image> {
 public:
     std::string sprite;

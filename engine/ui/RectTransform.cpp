@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/ui/AnimatedElement.h"
 
 namespace engine {
 
@@ -18,11 +19,15 @@ ScreenRect CanvasToScreen(const ScreenRect& canvas, int screenWidth, int screenH
 
 ScreenRect RectTransform::OnScreen() const {
     const Screen& s = world().screen;
-    return CanvasToScreen(rect, s.width, s.height);
+    return CanvasToScreen(PlacedRect(*this), s.width, s.height);
 }
 
 void RectTransform::Report(nlohmann::json& out) const {
     out["rect"] = {rect.x, rect.y, rect.width, rect.height};
+    // where a move has taken it, while it is away from its place
+    const ScreenRect at = PlacedRect(*this);
+    if (at.x != rect.x || at.y != rect.y || at.width != rect.width || at.height != rect.height)
+        out["at"] = {at.x, at.y, at.width, at.height};
 }
 
 }  // namespace engine

@@ -25,9 +25,10 @@ public:
     RectTransform() = default;
     RectTransform(float x, float y, float width, float height) : rect{x, y, width, height} {}
 
+    // Its place: where it stands while no move displaces it (AnimatedElement).
     ScreenRect rect;
 
-    // The rectangle in the pixels of the world's current screen.
+    // The rectangle in the pixels of the world's current screen, where a move has taken it.
     ScreenRect OnScreen() const;
     void Report(nlohmann::json& out) const override;
 };

@@ -20,7 +20,7 @@ std::string twoDigits(int n) {
 
 std::vector<ProductSpec> burgerSpecs() {
     std::vector<ProductSpec> out;
-    for (int id = 1; id <= 9; ++id)
+    for (int id = kBurgerID; id <= kBurgerTomatoCheeseID; ++id)
         for (int level = 1; level <= 3; ++level)
             out.push_back({ProductTemplateName(id, level, DishShortName(id)), id, level});
     return out;
@@ -28,7 +28,7 @@ std::vector<ProductSpec> burgerSpecs() {
 
 std::vector<ProductSpec> donutSpecs() {
     std::vector<ProductSpec> out;
-    for (int id = 10; id <= 17; ++id)
+    for (int id = kDonutID; id <= kShakeWaferID; ++id)
         for (int level = 1; level <= 3; ++level)
             out.push_back({ProductTemplateName(id, level, DishShortName(id)), id, level});
     return out;
@@ -36,8 +36,8 @@ std::vector<ProductSpec> donutSpecs() {
 
 std::vector<ProductSpec> pizzaSpecs() {
     // Sauce and cheese have one template whatever their level: their key is always "L1".
-    std::vector<ProductSpec> out{{ProductTemplateName(20, 1, DishShortName(20)), 20, 1},
-                                 {ProductTemplateName(21, 1, DishShortName(21)), 21, 1}};
+    std::vector<ProductSpec> out{{ProductTemplateName(kSauceID, 1, DishShortName(kSauceID)), kSauceID, 1},
+                                 {ProductTemplateName(kCheeseID, 1, DishShortName(kCheeseID)), kCheeseID, 1}};
     for (int base = 0; base < 4; ++base)
         for (int code = 0; code < kPizzaVariants; ++code)
             for (int level = 1; level <= 3; ++level)
@@ -50,12 +50,12 @@ std::vector<ProductSpec> pizzaSpecs() {
 std::string ProductTemplateName(int productID, int level, std::string_view shortName) {
     std::string prefix;
     int number = productID;
-    if (productID >= 20) {
+    if (productID >= kSauceID) {
         prefix = "PizPro_";
-        number = productID - 19;
-    } else if (productID >= 10) {
+        number = productID - kSauceID + 1;
+    } else if (productID >= kDonutID) {
         prefix = "DoPro_";
-        number = productID - 9;
+        number = productID - kDonutID + 1;
     } else {
         prefix = "Product_";
     }
@@ -64,30 +64,28 @@ std::string ProductTemplateName(int productID, int level, std::string_view short
 
 std::string_view DishShortName(int productID) {
     switch (productID) {
-        case 1: return "Burger";
-        case 2: return "Kebab";
-        case 3: return "HotDog";
-        case 4: return "Sausage";
-        case 5: return "Coke";
-        case 6: return "HotDog-Ketchup";
-        case 7: return "Burger-Tomato";
-        case 8: return "Burger-Cheese";
-        case 9: return "Burger-Tomato-Cheese";  // has no coin key of its own
-        case 10: return "Donut";
-        case 11: return "Choco";
-        case 12: return "ChocoSprink";
-        case 13: return "Straw";
-        case 14: return "StrawSprink";
-        case 15: return "Shake";
-        case 16: return "ShakeFruit";
-        case 17: return "ShakeWafer";
-        case 20: return "Sauce";
-        case 21: return "Cheese";
+        case kBurgerID: return "Burger";
+        case kKebabID: return "Kebab";
+        case kHotDogID: return "HotDog";
+        case kSausageID: return "Sausage";
+        case kCokeID: return "Coke";
+        case kHotDogKetchupID: return "HotDog-Ketchup";
+        case kBurgerTomatoID: return "Burger-Tomato";
+        case kBurgerCheeseID: return "Burger-Cheese";
+        case kBurgerTomatoCheeseID: return "Burger-Tomato-Cheese";  // has no coin key of its own
+        case kDonutID: return "Donut";
+        case kChocoID: return "Choco";
+        case kChocoSprinkID: return "ChocoSprink";
+        case kStrawID: return "Straw";
+        case kStrawSprinkID: return "StrawSprink";
+        case kShakeID: return "Shake";
+        case kShakeFruitID: return "ShakeFruit";
+        case kShakeWaferID: return "ShakeWafer";
+        case kSauceID: return "Sauce";
+        case kCheeseID: return "Cheese";
         default: return {};
     }
 }
-
-int PizzaProductID(int base, int code) { return 22 + 8 * base + code; }
 
 std::string PizzaShortName(int base, int code) {
     if (base < 0 || base > 3 || code < 0 || code > 7) return {};

@@ -16,6 +16,34 @@ struct ProductSpec {
     int level = 1;
 };
 
+// The dishes by product ID, as a product's `productID` and a customer's open order name them.
+// The burger restaurant: the grills cook the patty and the sausage, the cola machine fills
+// the glass.
+inline constexpr int kBurgerID = 1;
+inline constexpr int kKebabID = 2;
+inline constexpr int kHotDogID = 3;
+inline constexpr int kSausageID = 4;
+inline constexpr int kCokeID = 5;
+inline constexpr int kHotDogKetchupID = 6;
+inline constexpr int kBurgerTomatoID = 7;
+inline constexpr int kBurgerCheeseID = 8;
+inline constexpr int kBurgerTomatoCheeseID = 9;
+// The donut restaurant: the fryers fry the donut; glazes, sprinkles and the shakes follow.
+inline constexpr int kDonutID = 10;
+inline constexpr int kChocoID = 11;
+inline constexpr int kChocoSprinkID = 12;
+inline constexpr int kStrawID = 13;
+inline constexpr int kStrawSprinkID = 14;
+inline constexpr int kShakeID = 15;
+inline constexpr int kShakeFruitID = 16;
+inline constexpr int kShakeWaferID = 17;
+// The pizza restaurant: the sauced dough, the cheese pizza, then the pizzas of
+// PizzaProductID from the first to the last, then the soft drinks.
+inline constexpr int kSauceID = 20;
+inline constexpr int kCheeseID = 21;
+inline constexpr int kFirstPizzaID = 22;
+inline constexpr int kLastPizzaID = 53;
+
 // Soft drinks need IDs above 53: the customers book them by that test.
 inline constexpr int kColaDrinkID = 54;
 inline constexpr int kOrangeDrinkID = 55;
@@ -32,7 +60,7 @@ std::string ProductTemplateName(int productID, int level, std::string_view short
 // or empty.
 std::string_view DishShortName(int productID);
 // 22 + 8 × base + code.
-int PizzaProductID(int base, int code);
+constexpr int PizzaProductID(int base, int code) { return kFirstPizzaID + kPizzaVariants * base + code; }
 // "Chicken", "ChickVeg", ..., "SusagVegOlivMush".
 std::string PizzaShortName(int base, int code);
 std::string PizzaTemplateName(int base, int code, int level);

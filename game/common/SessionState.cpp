@@ -1,13 +1,15 @@
 #include "game/common/SessionState.h"
 
 #include "engine/core/Handle.h"
-#include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/ThePanController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/progression/MainMenu.h"
+#include "game/progression/TheBoostActivator.h"
+#include "game/progression/TheBoostManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/progression/TheProductUpgrader.h"
 
 namespace game {
@@ -27,6 +29,7 @@ int TheLevelManager::_subGoals_ID;
 bool TheBoostActivator::isRapidActive;
 bool TheBoostActivator::isStereoActive;
 bool TheBoostActivator::isRockLightActive;
+int TheBoostManager::boostSceneValue;
 bool TheMainUISystem::isPause;
 int TheGameController::sCount;
 bool TheGameController::tempercheck;
@@ -38,6 +41,7 @@ engine::ObjRef TheIngredientController::hotdogPlate;
 engine::ObjRef TheIngredientController::sausageStove;
 engine::ObjRef TheIngredientController::pizzaPan;
 engine::ObjRef ThePanController::currentOven;
+int MainMenu::isvideoAd;
 engine::ObjRef TheProductUpgrader::currentProductClicked;
 
 void ResetSessionState() {
@@ -57,6 +61,8 @@ void ResetSessionState() {
     TheBoostActivator::isRapidActive = false;
     TheBoostActivator::isStereoActive = false;
     TheBoostActivator::isRockLightActive = false;
+    // The map the boost shop returns to (none yet).
+    TheBoostManager::boostSceneValue = 0;
 
     // The level in play.
     TheMainUISystem::isPause = false;
@@ -73,6 +79,8 @@ void ResetSessionState() {
     TheIngredientController::pizzaPan = {};
     ThePanController::currentOven = {};
 
+    // The rewarded video's outcome, shown and cleared by the main menu.
+    MainMenu::isvideoAd = 0;
     // The item tapped last on an upgrade screen.
     TheProductUpgrader::currentProductClicked = {};
 }

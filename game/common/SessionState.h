@@ -9,12 +9,14 @@ namespace game {
 //                               _targetCustomers, customerWaitTime, _subGoals_ID
 //   the boosts for the next level  TheBoostActivator::isRapidActive, isStereoActive,
 //                               isRockLightActive
+//   the boost shop's way back   TheBoostManager::boostSceneValue
 //   the level in play           TheMainUISystem::isPause, TheGameController::sCount,
 //                               TheGameController::tempercheck,
 //                               TheCustomerController::unlockedProductLength
 //   the kitchen's current stations (handles: null once their scene is gone)
 //                               TheIngredientController::servePlate, currentStove, currentFryer,
 //                               hotdogPlate, sausageStove, pizzaPan; ThePanController::currentOven
+//   the rewarded video's outcome, for the main menu   MainMenu::isvideoAd
 //   the upgrade screens         TheProductUpgrader::currentProductClicked (a handle)
 // A new static that outlives a scene is declared in its class and defined and reset there.
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/TheGameController.h"

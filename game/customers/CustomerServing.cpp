@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "game/common/TheLevelManager.h"
+#include "game/common/ProductTable.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/DishIconController.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"
@@ -22,8 +23,8 @@ int productIdOf(const engine::ObjRef& templ) {
 // The catalogue slot that holds this product: soft drinks (IDs above 53) sit in slots 33 to
 // 35, everything else in the open range. -1 when none does.
 static int slotFor(const TheCustomerController& c, int id) {
-    const int first = id > 53 ? 33 : 0;
-    const int last = id > 53 ? 35 : TheCustomerController::unlockedProductLength - 1;
+    const int first = id > kLastPizzaID ? 33 : 0;
+    const int last = id > kLastPizzaID ? 35 : TheCustomerController::unlockedProductLength - 1;
     for (int s = first; s <= last && s < static_cast<int>(c.availableProducts.size()); ++s)
         if (productIdOf(c.availableProducts[static_cast<std::size_t>(s)]) == id) return s;
     return -1;

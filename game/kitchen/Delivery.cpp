@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"

@@ -1,5 +1,5 @@
 // What a tap on a bin that does not cook does to the current plate or tray: the burger, hot
-// dog and donut rules. Each accepted step changes the dish's product ID, its look, the
+// dog and donut rules, each on its own. Each accepted step changes the dish's product ID, its look, the
 // plate's flags and the plate's coins.
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/ThePlateController.h"
 #include "game/kitchen/TheProductController.h"
@@ -45,6 +46,10 @@ int levelOf(const engine::PreferenceStore& prefs, std::string_view stem, bool ze
 
 bool inLevels(int v) { return v >= 1 && v <= 3; }
 
+void setDish(engine::GameObject& dish, int id) {
+    if (auto* p = dish.GetComponent<TheProductController>()) p->productID = id;
+}
+
 }  // namespace
 
 void TheIngredientController::bunToPlate(ThePlateController& plate, bool burger) {
@@ -79,121 +84,124 @@ void TheIngredientController::bunToPlate(ThePlateController& plate, bool burger)
 }
 
 void TheIngredientController::IngredientToPlate() {
-    engine::World& w = world();
     const std::string& name = gameObject().name;
-    auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr;
+    if (name == "Ingredient_Bun" || name == "Ingredient_LongBun") bunBin(name == "Ingredient_Bun");
+    else if (name == "Ingredient_Ketchup") ketchupToHotDog();
+    else if (name == "Ingredient_Tomato" || name == "Ingredient_Cheese") toppingToBurger(name == "Ingredient_Tomato");
+    else if (!toppingToDonut()) PizzaToPan();
+}
 
-    if (name == "Ingredient_Bun" || name == "Ingredient_LongBun") {
-        const bool burger = name == "Ingredient_Bun";
-        if (TapRefused(w, burger ? TapGate::BurgerBunBin : TapGate::HotDogItems)) return;
-        flash();
-        burger ? FreeBurgerPlate() : FreeHotDogPlate();
-        ThePlateController* plate = plateIn(burger ? servePlate : hotdogPlate);
-        if (plate && !plate->isBunFull) bunToPlate(*plate, burger);
-        return;
-    }
+// The burger restaurant's buns: the gate, the flash, the finder, then a bun on a free plate.
+void TheIngredientController::bunBin(bool burger) {
+    if (TapRefused(world(), burger ? TapGate::BurgerBunBin : TapGate::HotDogItems)) return;
+    flash();
+    burger ? FreeBurgerPlate() : FreeHotDogPlate();
+    ThePlateController* plate = plateIn(burger ? servePlate : hotdogPlate);
+    if (plate && !plate->isBunFull) bunToPlate(*plate, burger);
+}
 
-    // A topping: the gate, the pulse, the finder, then the plate's own flags decide.
+// The rest of an accepted topping, once the dish has its new ID, look and flags.
+void TheIngredientController::acceptTopping(ThePlateController& plate, void (TheIngredientController::*finder)(),
+                                            void (GameSoundController::*play)()) {
+    if (auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr)
+        (sound->*play)();
+    plate.DisableTrash = false;
+    plate.ProductValue(_coinValue);
+    (this->*finder)();
+}
+
+// Ketchup on a hot dog's sausage, once.
+void TheIngredientController::ketchupToHotDog() {
+    if (TapRefused(world(), TapGate::HotDogItems)) return;
+    pulse();
+    FreeHotDogKetchupPlate();
+    ThePlateController* plate = plateIn(hotdogPlate);
+    engine::GameObject* dish = plate ? plate->dish() : nullptr;
+    if (!plate || !plate->isKekabFull || plate->isTopping_A_Full || !dish) return;
+    setDish(*dish, kHotDogKetchupID);
+    setStage(*dish, 2);
+    plate->isTopping_A_Full = true;
+    acceptTopping(*plate, &TheIngredientController::FreeHotDogKetchupPlate, &GameSoundController::KetchupSound);
+}
+
+// Tomato or cheese on a burger's patty, once each; the second makes the full burger.
+void TheIngredientController::toppingToBurger(bool tomato) {
+    if (TapRefused(world(), TapGate::TomatoCheeseBins)) return;
+    pulse();
+    tomato ? FreeBurgerTomatoPlate() : FreeBurgerCheesePlate();
+    ThePlateController* plate = plateIn(servePlate);
+    engine::GameObject* dish = plate ? plate->dish() : nullptr;
+    if (!plate || !plate->isKekabFull || !dish) return;
+    bool& mine = tomato ? plate->isTopping_A_Full : plate->isTopping_B_Full;
+    const bool other = tomato ? plate->isTopping_B_Full : plate->isTopping_A_Full;
+    if (mine) return;
     struct Topping {
         int id;
         std::size_t stage;  // the dish's burger look
     };
-    // The rest of an accepted step, once the dish has its new ID, look and flags.
-    const auto apply = [&](ThePlateController& plate, void (TheIngredientController::*finder)(),
-                           void (GameSoundController::*play)()) {
-        if (sound) (sound->*play)();
-        plate.DisableTrash = false;
-        plate.ProductValue(_coinValue);
-        (this->*finder)();
-    };
-    const auto setDish = [](engine::GameObject& dish, int id) {
-        if (auto* p = dish.GetComponent<TheProductController>()) p->productID = id;
-    };
+    const Topping t = other    ? Topping{kBurgerTomatoCheeseID, 4}
+                      : tomato ? Topping{kBurgerTomatoID, 2}
+                               : Topping{kBurgerCheeseID, 3};
+    setDish(*dish, t.id);
+    setStage(*dish, t.stage);
+    mine = true;
+    acceptTopping(*plate,
+                  tomato ? &TheIngredientController::FreeBurgerTomatoPlate
+                         : &TheIngredientController::FreeBurgerCheesePlate,
+                  &GameSoundController::ExtraToppingSound);
+}
 
-    if (name == "Ingredient_Ketchup") {
-        if (TapRefused(w, TapGate::HotDogItems)) return;
-        pulse();
-        FreeHotDogKetchupPlate();
-        ThePlateController* plate = plateIn(hotdogPlate);
-        engine::GameObject* dish = plate ? plate->dish() : nullptr;
-        if (!plate || !plate->isKekabFull || plate->isTopping_A_Full || !dish) return;
-        setDish(*dish, 6);
-        setStage(*dish, 2);
-        plate->isTopping_A_Full = true;
-        apply(*plate, &TheIngredientController::FreeHotDogKetchupPlate, &GameSoundController::KetchupSound);
-        return;
-    }
-
-    if (name == "Ingredient_Tomato" || name == "Ingredient_Cheese") {
-        const bool tomato = name == "Ingredient_Tomato";
-        if (TapRefused(w, TapGate::TomatoCheeseBins)) return;
-        pulse();
-        tomato ? FreeBurgerTomatoPlate() : FreeBurgerCheesePlate();
-        ThePlateController* plate = plateIn(servePlate);
-        engine::GameObject* dish = plate ? plate->dish() : nullptr;
-        if (!plate || !plate->isKekabFull || !dish) return;
-        bool& mine = tomato ? plate->isTopping_A_Full : plate->isTopping_B_Full;
-        const bool other = tomato ? plate->isTopping_B_Full : plate->isTopping_A_Full;
-        if (mine) return;
-        const Topping t = other ? Topping{9, 4} : tomato ? Topping{7, 2} : Topping{8, 3};
-        setDish(*dish, t.id);
-        setStage(*dish, t.stage);
-        mine = true;
-        apply(*plate,
-              tomato ? &TheIngredientController::FreeBurgerTomatoPlate : &TheIngredientController::FreeBurgerCheesePlate,
-              &GameSoundController::ExtraToppingSound);
-        return;
-    }
-
+// The donut restaurant's glazes and sprinkles on the tray's fried donut. False when this
+// is no glaze or sprinkles bin.
+bool TheIngredientController::toppingToDonut() {
+    const engine::World& w = world();
+    const std::string& name = gameObject().name;
     const bool chocoBowl = name == "Ingredient_ChocoBowl", strawBowl = name == "Ingredient_StrawBowl";
     const bool chocoSprink = name == "Ingredient_ChocoSprink", strawSprink = name == "Ingredient_StrawSprink";
-    if (chocoBowl || strawBowl || chocoSprink || strawSprink) {
-        pulse();
-        void (TheIngredientController::*finder)() = chocoBowl     ? &TheIngredientController::FreeDonutChocoPlate
-                                                    : strawBowl   ? &TheIngredientController::FreeDonutStrawPlate
-                                                    : chocoSprink ? &TheIngredientController::FreeDonutChocoSprinkPlate
-                                                                  : &TheIngredientController::FreeDonutStrawSprinkPlate;
-        (this->*finder)();
-        ThePlateController* plate = plateIn(servePlate);
-        engine::GameObject* dish = plate ? plate->dish() : nullptr;
-        if (!plate || !dish || !plate->isBunFull || plate->isTopping_B_Full) return;
-        const bool glaze = chocoBowl || strawBowl;
-        // Glaze: a fried, unglazed donut. Sprinkles: a glaze of their own kind.
-        const bool fits = glaze ? !plate->isKekabFull && !plate->isTopping_A_Full
-                                : plate->isTopping_A_Full && plate->isKekabFull == strawSprink;
-        if (!fits) return;
+    if (!chocoBowl && !strawBowl && !chocoSprink && !strawSprink) return false;
+    pulse();
+    void (TheIngredientController::*finder)() = chocoBowl     ? &TheIngredientController::FreeDonutChocoPlate
+                                                : strawBowl   ? &TheIngredientController::FreeDonutStrawPlate
+                                                : chocoSprink ? &TheIngredientController::FreeDonutChocoSprinkPlate
+                                                              : &TheIngredientController::FreeDonutStrawSprinkPlate;
+    (this->*finder)();
+    ThePlateController* plate = plateIn(servePlate);
+    engine::GameObject* dish = plate ? plate->dish() : nullptr;
+    if (!plate || !dish || !plate->isBunFull || plate->isTopping_B_Full) return true;
+    const bool glaze = chocoBowl || strawBowl;
+    // Glaze: a fried, unglazed donut. Sprinkles: a glaze of their own kind.
+    const bool fits = glaze ? !plate->isKekabFull && !plate->isTopping_A_Full
+                            : plate->isTopping_A_Full && plate->isKekabFull == strawSprink;
+    if (!fits) return true;
 
-        const engine::PreferenceStore& prefs = w.prefs;
-        const int d = levelOf(prefs, pref::k06_Donut, true);
-        const int b = levelOf(prefs, ingredientName, false);
-        const auto* product = productFromThisIngredient ? productFromThisIngredient->GetComponent<TheProductController>()
-                                                        : nullptr;
-        std::size_t look = 0;
-        bool known = inLevels(d) && inLevels(b);
-        if (glaze) {
-            look = static_cast<std::size_t>(d - 1);
-        } else {
-            const int g = levelOf(prefs, chocoSprink ? pref::k08_ChocoBowl : pref::k01_StrawBowl, false);
-            known = known && inLevels(g);
-            look = static_cast<std::size_t>(3 * (g - 1) + (d - 1));
-        }
-        if (known && product && look < product->donutProductStages.size()) {
-            setSprite(*dish, product->donutProductStages[look]);
-        } else {
-            Log(chocoBowl   ? "Donut & Choco Upgrade Exception"
-                : strawBowl ? "Donut & Straw Upgrade Exception"
-                            : "Donut, Choco & Sprinkling Upgrade Exception");
-            setSprite(*dish, "");
-        }
-        setDish(*dish, chocoBowl ? 11 : chocoSprink ? 12 : strawBowl ? 13 : 14);
-        if (glaze) plate->isTopping_A_Full = true;
-        else plate->isTopping_B_Full = true;
-        if (strawBowl) plate->isKekabFull = true;
-        apply(*plate, finder, &GameSoundController::ExtraToppingSound);
-        return;
+    const engine::PreferenceStore& prefs = w.prefs;
+    const int d = levelOf(prefs, pref::k06_Donut, true);
+    const int b = levelOf(prefs, ingredientName, false);
+    const auto* product = productFromThisIngredient ? productFromThisIngredient->GetComponent<TheProductController>()
+                                                    : nullptr;
+    std::size_t look = 0;
+    bool known = inLevels(d) && inLevels(b);
+    if (glaze) {
+        look = static_cast<std::size_t>(d - 1);
+    } else {
+        const int g = levelOf(prefs, chocoSprink ? pref::k08_ChocoBowl : pref::k01_StrawBowl, false);
+        known = known && inLevels(g);
+        look = static_cast<std::size_t>(3 * (g - 1) + (d - 1));
     }
-
-    PizzaToPan();
+    if (known && product && look < product->donutProductStages.size()) {
+        setSprite(*dish, product->donutProductStages[look]);
+    } else {
+        Log(chocoBowl   ? "Donut & Choco Upgrade Exception"
+            : strawBowl ? "Donut & Straw Upgrade Exception"
+                        : "Donut, Choco & Sprinkling Upgrade Exception");
+        setSprite(*dish, "");
+    }
+    setDish(*dish, chocoBowl ? kChocoID : chocoSprink ? kChocoSprinkID : strawBowl ? kStrawID : kStrawSprinkID);
+    if (glaze) plate->isTopping_A_Full = true;
+    else plate->isTopping_B_Full = true;
+    if (strawBowl) plate->isKekabFull = true;
+    acceptTopping(*plate, finder, &GameSoundController::ExtraToppingSound);
+    return true;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/kitchen/CookTiming.h"
 #include "game/kitchen/DrinkStation.h"
 #include "game/kitchen/KitchenTap.h"
@@ -20,9 +21,6 @@
 namespace game {
 
 namespace {
-constexpr int kShakeID = 15;
-constexpr int kShakeFruitID = 16;
-constexpr int kShakeWaferID = 17;
 
 ShakeController* glassOf(const engine::ObjRef& r) { return r ? r->GetComponent<ShakeController>() : nullptr; }
 

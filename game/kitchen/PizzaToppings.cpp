@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/ThePanController.h"
 #include "game/kitchen/TheProductController.h"
@@ -25,10 +26,10 @@ struct Meat {
     std::string_view levelStem;
 };
 constexpr std::array<Meat, 4> kMeats = {{
-    {22, &ThePanController::isChickenFull, pref::k03_Chicken},
-    {46, &ThePanController::isSausageFull, pref::k04_PSausage},
-    {38, &ThePanController::isPrownsFull, pref::k05_Prowns},
-    {30, &ThePanController::isMeatFull, pref::k06_Meat},
+    {PizzaProductID(kChicken, 0), &ThePanController::isChickenFull, pref::k03_Chicken},
+    {PizzaProductID(kSausage, 0), &ThePanController::isSausageFull, pref::k04_PSausage},
+    {PizzaProductID(kPrawns, 0), &ThePanController::isPrownsFull, pref::k05_Prowns},
+    {PizzaProductID(kMeat, 0), &ThePanController::isMeatFull, pref::k06_Meat},
 }};
 
 // A vegetable bin: its own vegetable, the first and second others, and the vegetable code
@@ -108,14 +109,14 @@ bool TheIngredientController::PizzaToPan() {
 
     if (sauce) {
         if (pan->isSauceFull) return pulse(), true;
-        apply(20, productFromThisIngredient, 0, &ThePanController::isSauceFull,
+        apply(kSauceID, productFromThisIngredient, 0, &ThePanController::isSauceFull,
               [&] { once(pref::kTutu_Active, &TheGameController::PizzaGameTutorial01); });
         return true;
     }
     if (cheese) {
         if (!pan->isSauceFull || pan->isCheeseFull) return pulse(), true;
         once(pref::kTutu_Active1, &TheGameController::PizzaGameTutorial02);
-        apply(21, productFromThisIngredient, 0, &ThePanController::isCheeseFull, nothing);
+        apply(kCheeseID, productFromThisIngredient, 0, &ThePanController::isCheeseFull, nothing);
         return true;
     }
     if (meat) {

@@ -5,7 +5,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/CookTiming.h"
 #include "game/kitchen/Delivery.h"

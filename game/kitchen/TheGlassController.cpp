@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/DrinkStation.h"
@@ -18,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr int kColaID = 5;
 
 TheDrinkController* glassOf(const engine::ObjRef& r) { return r ? r->GetComponent<TheDrinkController>() : nullptr; }
 }  // namespace
@@ -74,7 +74,7 @@ void TheGlassController::DeliverCoffee() {
         Log("Glass " + currentGlass->name + " has no cola template; nothing served");
         return;
     }
-    const engine::ObjRef receiver = BookReceiver(w, kColaID);
+    const engine::ObjRef receiver = BookReceiver(w, kCokeID);
     if (!receiver) return;
     correctCustomer = receiver;
 

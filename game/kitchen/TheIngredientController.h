@@ -9,6 +9,7 @@
 
 namespace game {
 
+class GameSoundController;
 class ThePlateController;
 class ThePanController;
 
@@ -48,7 +49,7 @@ public:
     void CheckUpgradeIngredient();
     void managePlayerTouch();
     void MoveToStove_Fryer();
-    void IngredientToPlate();  // the burger and donut rules; the pizza rules follow them
+    void IngredientToPlate();  // each restaurant's rule for the bin tapped
     void IngredientNeedProcess() { MoveToStove_Fryer(); }
 
     // Finders: each points its slot at the first object of its list that qualifies, and
@@ -67,9 +68,16 @@ public:
     void FreeDonutFryer();
 
 private:
-    bool PizzaToPan();  // false when this is no pizza bin
-    void flash();       // the bin flashes grey
-    void pulse();       // the bin pulses
+    // The rules IngredientToPlate chooses between.
+    void bunBin(bool burger);
+    void ketchupToHotDog();
+    void toppingToBurger(bool tomato);
+    bool toppingToDonut();  // false when this is no glaze or sprinkles bin
+    bool PizzaToPan();      // false when this is no pizza bin
+    void acceptTopping(ThePlateController& plate, void (TheIngredientController::*finder)(),
+                       void (GameSoundController::*play)());
+    void flash();  // the bin flashes grey
+    void pulse();  // the bin pulses
     void bunToPlate(ThePlateController& plate, bool burger);
 };
 

@@ -5,7 +5,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
 #include "game/kitchen/TheProductController.h"
@@ -86,42 +86,32 @@ engine::GameObject* ThePanController::pizza() const {
 }
 
 void ThePanController::PlayerPlateTouch() {
-    engine::World& w = world();
-    // A tap after the window has closed is a new first tap: the waiting one acts first, even
-    // when frames are long enough that no frame fell between the two.
-    if (w.input.pointerDown && one_click && w.time.time - doubleTabTime > delay) singleTap();
-    if (w.input.pointerDown) {
-        tapX_ = w.input.pointerX;
-        tapY_ = w.input.pointerY;
-        const engine::GameObject* hit = KitchenHit(w, tapX_, tapY_);
-        const bool mine = !DisableTrash && IsKitchenHit(hit, gameObject(), "Pan");
-        if (one_click) {
+    const engine::World& w = world();
+    const auto mine = [&] { return !DisableTrash && IsKitchenHit(KitchenHit(w, tap_.x, tap_.y), gameObject(), "Pan"); };
+    tap_.Step(
+        w, delay, doubleTabTime, one_click,
+        [&] {
+            if (mine() && pizza()) panClicked = true;
+        },
+        [&] {
             // The second tap of a quick pair: both on the pan throw a sauced pizza away.
-            one_click = false;
-            if (mine && panClicked) {
+            if (mine() && panClicked) {
                 panClicked = false;
                 if (pizza() && isSauceFull) BinPan();
             }
-        } else {
-            one_click = true;
-            if (mine && pizza()) panClicked = true;
-            doubleTabTime = w.time.time;
-        }
-    }
-    if (!one_click || w.time.time - doubleTabTime <= delay) return;
-    singleTap();
+        },
+        [&] { singleTap(); });
 }
 
 void ThePanController::singleTap() {
     engine::World& w = world();
     // The single tap, on the ray of the first.
-    if (IsKitchenHit(KitchenHit(w, tapX_, tapY_), gameObject(), "Pan")) {
+    if (IsKitchenHit(KitchenHit(w, tap_.x, tap_.y), gameObject(), "Pan")) {
         panClicked = false;
         if (pizza() && isCheeseFull) MovePizzaForBaking();
         else if (pizza()) PlateClickedAnimate();
         else Log("Pan: no pizza on the pan");
     }
-    one_click = false;
 }
 
 void ThePanController::PlateClickedAnimate() {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Animation.h"
+#include "game/kitchen/DoubleTap.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ public:
 
 private:
     void singleTap();  // the waiting first tap's action, on its own ray
-    float tapX_ = 0, tapY_ = 0;  // where the last first tap went down; the single tap reuses it
+    DoubleTap tap_;
     // A thrown pizza leaves the pan for a slot of its own with its own coins, so the fresh
     // dough's toppings and coins stay on the pan and its arrival removes only itself.
     engine::ObjRef trashedPizza_;

@@ -4,7 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
@@ -70,48 +70,37 @@ engine::GameObject* ThePlateController::dish() const {
 }
 
 void ThePlateController::PlayerPlateTouch() {
-    engine::World& w = world();
+    const engine::World& w = world();
     const std::string_view kind = gameObject().tag;
-    // A tap after the window has closed is a new first tap: the waiting one acts first, even
-    // when frames are long enough that no frame fell between the two.
-    if (w.input.pointerDown && one_click && w.time.time - doubleTabTime > delay) singleTap();
-    if (w.input.pointerDown) {
-        tapX_ = w.input.pointerX;
-        tapY_ = w.input.pointerY;
-        const engine::GameObject* hit = KitchenHit(w, tapX_, tapY_);
-        const bool mine = !DisableTrash && IsKitchenHit(hit, gameObject(), kind);
-        if (one_click) {
+    const auto mine = [&] { return !DisableTrash && IsKitchenHit(KitchenHit(w, tap_.x, tap_.y), gameObject(), kind); };
+    tap_.Step(
+        w, delay, doubleTabTime, one_click,
+        [&] {
+            if (mine() && dish()) (kind == "Plate" ? plateClicked : hotdogPlateClicked) = true;
+        },
+        [&] {
             // The second tap of a quick pair: both on this plate throw its dish away.
-            one_click = false;
-            if (mine && kind == "Plate" && plateClicked) {
+            if (mine() && kind == "Plate" && plateClicked) {
                 plateClicked = false;
                 if (dish()) BinPlate();
-            } else if (mine && kind == "H_Plate" && hotdogPlateClicked) {
+            } else if (mine() && kind == "H_Plate" && hotdogPlateClicked) {
                 hotdogPlateClicked = false;
                 if (dish()) BinPlate();
             }
-        } else {
-            one_click = true;
-            if (mine && dish()) (kind == "Plate" ? plateClicked : hotdogPlateClicked) = true;
-            doubleTabTime = w.time.time;
-        }
-    }
-    if (!one_click) return;
-    if (w.time.time - doubleTabTime <= delay) return;  // a second tap may still come
-    singleTap();
+        },
+        [&] { singleTap(); });
 }
 
 void ThePlateController::singleTap() {
     engine::World& w = world();
     const std::string_view kind = gameObject().tag;
-    const engine::GameObject* hit = KitchenHit(w, tapX_, tapY_);
+    const engine::GameObject* hit = KitchenHit(w, tap_.x, tap_.y);
     if (IsKitchenHit(hit, gameObject(), kind) && (kind == "Plate" || kind == "H_Plate")) {
         (kind == "Plate" ? plateClicked : hotdogPlateClicked) = false;
         if (dish() && isKekabFull) CustomerPlateDelivery();
         if (kind == "Plate" && dish() && isBunFull && w.activeSceneName() == "DonutGame") CustomerPlateDelivery();
         if (dish()) PlateClickedAnimate();
     }
-    one_click = false;
 }
 
 void ThePlateController::PlateClickedAnimate() {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Animation.h"
+#include "game/kitchen/DoubleTap.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ public:
 
 private:
     void singleTap();  // the waiting first tap's action, on its own ray
-    float tapX_ = 0, tapY_ = 0;  // where the last first tap went down
+    DoubleTap tap_;
     // A dish in flight leaves the plate free for the next one: it takes its own product ID
     // and coins along, so nothing done to the next dish changes what is served or scored.
     engine::ObjRef servedDish_;

@@ -5,9 +5,10 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/kitchen/CookTiming.h"
 #include "engine/render/Renderers.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/TheStoveController.h"
 #include "game/level_play/GameSoundController.h"
@@ -36,11 +37,11 @@ void TheProductController::Awake() {
 
     // The bins point their slot at the receiving station before they create the item.
     switch (productID) {
-        case 1:
-        case 2: currentStove = TheIngredientController::currentStove; break;
-        case 3:
-        case 4: currentStove = TheIngredientController::sausageStove; break;
-        case 10: currentStove = TheIngredientController::currentFryer; break;
+        case kBurgerID:
+        case kKebabID: currentStove = TheIngredientController::currentStove; break;
+        case kHotDogID:
+        case kSausageID: currentStove = TheIngredientController::sausageStove; break;
+        case kDonutID: currentStove = TheIngredientController::currentFryer; break;
         default: break;
     }
     // Read now, while the copy still carries its clone name: a later rename changes nothing.

@@ -6,7 +6,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/CookTiming.h"
 #include "game/kitchen/Delivery.h"

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/kitchen/ThePlateController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"

@@ -6,8 +6,8 @@
 #include "engine/render/Renderers.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheBoostActivator.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
 
 // The restaurant fit-out: the unlock step gives the player the kitchen items of the level
@@ -67,6 +67,20 @@ public:
         if (prefs_.GetString(flag) == pref::kDone) return;
         prefs_.SetString(flag, std::string(pref::kActive));
         gc_.StartRoutine((gc_.*routine)());
+    }
+
+    // A burger item's hint runs while the item is new (level 1). A key left "Active" by a
+    // hint cut short counts as a running tutorial and shuts the burger kitchen; where the
+    // item is not at level 1 no hint will run to finish it, so it is set back (and armed
+    // again should the item ever be new again).
+    void hintAtLevelOne(int itemLevel, const pref::StringKey& flag, Hint routine) {
+        if (itemLevel == 1) {
+            hint(flag.name, routine);
+            return;
+        }
+        if (pref::Read(prefs_, flag) != pref::kActive) return;
+        pref::Write(prefs_, flag, pref::kNotDone);
+        gc_.Log(std::string(flag.name) + " was left Active with no hint to run; the burger taps answer again");
     }
 
     // True when the array holds the entries the fit-out names; otherwise logs and the scene
@@ -140,7 +154,7 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         default: break;
     }
     if (const int l = f.level(pref::k02_Sausage, 0); l == 0) setActive(ingrd_Hotdogs, false);
-    else if (l > 0) storeCoin(prefs, 4, l, 3 + 2 * l);
+    else if (l > 0) storeCoin(prefs, kSausageID, l, 3 + 2 * l);
     switch (f.level(pref::k04_HotDogPlate, 0)) {
         case 0: f.hide(allHotdogPlates, {0, 1, 2}, "allHotdogPlates"); break;
         case 1: f.hide(allHotdogPlates, {1, 2}, "allHotdogPlates"); break;
@@ -148,7 +162,7 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         default: break;
     }
     if (const int l = f.level(pref::k03_HotDogBun, 0); l == 0) setActive(ingrd_HotdogBun, false);
-    else if (l > 0) storeCoin(prefs, 3, l, 1 + 2 * l);
+    else if (l > 0) storeCoin(prefs, kHotDogID, l, 1 + 2 * l);
 
     // Base items: a stored 0 leaves the scene as it is.
     switch (f.level(pref::k01_BurgerFryer, 1)) {
@@ -157,35 +171,32 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 3: prefs.SetFloat(pref::kKebabTime.name, cookTime(3)); break;
         default: break;
     }
-    if (const int l = f.level(pref::k02_Kebab, 1); l > 0) storeCoin(prefs, 2, l, 3 + 2 * l);
+    if (const int l = f.level(pref::k02_Kebab, 1); l > 0) storeCoin(prefs, kKebabID, l, 3 + 2 * l);
     switch (f.level(pref::k04_BurgerPlate, 1)) {
         case 1: f.hide(allBurgerPlates, {1, 2}, "allBurgerPlates"); break;
         case 2: f.hide(allBurgerPlates, {2}, "allBurgerPlates"); break;
         default: break;
     }
-    if (const int l = f.level(pref::k03_BurgerBun, 1); l > 0) storeCoin(prefs, 1, l, 1 + 2 * l);
+    if (const int l = f.level(pref::k03_BurgerBun, 1); l > 0) storeCoin(prefs, kBurgerID, l, 1 + 2 * l);
     if (const int l = f.level(pref::k01_ColaMachine, 1); l > 0) {
         if (l == 1) f.hide(allColaGlass, {1, 2}, "allColaGlass");
         if (l == 2) f.hide(allColaGlass, {2}, "allColaGlass");
         prefs.SetFloat(pref::kColaTime.name, timeForLevel(l));  // filling is not cooking: no boost
     }
-    if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, 5, l, 3 + 2 * l);
+    if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, kCokeID, l, 3 + 2 * l);
 
-    if (const int l = f.level(pref::k05_Ketchup, 0); l == 0) setActive(ingrd_Ketchup, false);
-    else if (l > 0) {
-        storeCoin(prefs, 6, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_K.name, &TheGameController::GameTutorial08);
-    }
-    if (const int l = f.level(pref::k03_Cheese, 0); l == 0) setActive(ingrd_Cheese, false);
-    else if (l > 0) {
-        storeCoin(prefs, 8, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_C.name, &TheGameController::GameTutorial10);
-    }
-    if (const int l = f.level(pref::k04_Tomato, 0); l == 0) setActive(ingrd_Tomato, false);
-    else if (l > 0) {
-        storeCoin(prefs, 7, l, 1 + 2 * l);
-        if (l == 1) f.hint(pref::kGameTutorial_T.name, &TheGameController::GameTutorial09);
-    }
+    const int ketchup = f.level(pref::k05_Ketchup, 0);
+    if (ketchup == 0) setActive(ingrd_Ketchup, false);
+    if (ketchup > 0) storeCoin(prefs, kHotDogKetchupID, ketchup, 1 + 2 * ketchup);
+    f.hintAtLevelOne(ketchup, pref::kGameTutorial_K, &TheGameController::GameTutorial08);
+    const int cheese = f.level(pref::k03_Cheese, 0);
+    if (cheese == 0) setActive(ingrd_Cheese, false);
+    if (cheese > 0) storeCoin(prefs, kBurgerCheeseID, cheese, 1 + 2 * cheese);
+    f.hintAtLevelOne(cheese, pref::kGameTutorial_C, &TheGameController::GameTutorial10);
+    const int tomato = f.level(pref::k04_Tomato, 0);
+    if (tomato == 0) setActive(ingrd_Tomato, false);
+    if (tomato > 0) storeCoin(prefs, kBurgerTomatoID, tomato, 1 + 2 * tomato);
+    f.hintAtLevelOne(tomato, pref::kGameTutorial_T, &TheGameController::GameTutorial09);
 }
 
 // --- donut
@@ -207,7 +218,7 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     FitOut f(*this);
     engine::PreferenceStore& prefs = world().prefs;
 
-    if (const int l = f.level(pref::k06_Donut, 1); l > 0) storeCoin(prefs, 10, l, 1 + 2 * l);
+    if (const int l = f.level(pref::k06_Donut, 1); l > 0) storeCoin(prefs, kDonutID, l, 1 + 2 * l);
     switch (f.level(pref::k05_DonutFryer, 1)) {
         case 1:
             f.looks(DonutFryers, fryerSprites, {{0, 0}, {1, 1}}, "DonutFryers");
@@ -249,9 +260,9 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     if (const int l = f.level(pref::k04_JuicerMachine, 0); l == 0) setActive(ShakeJuice, false);
     else if (l > 0) {
         if (l == 1) setActive(ShakeJuice, true);
-        storeCoin(prefs, 15, l, 1 + 2 * l);
-        storeCoin(prefs, 16, l, 1 + l);
-        storeCoin(prefs, 17, l, 1 + l);
+        storeCoin(prefs, kShakeID, l, 1 + 2 * l);
+        storeCoin(prefs, kShakeFruitID, l, 1 + l);
+        storeCoin(prefs, kShakeWaferID, l, 1 + l);
         if (l == 1) f.hint(pref::kDonutGameTutorial_Shake.name, &TheGameController::DonutGameTutorial09);
     }
 
@@ -263,10 +274,14 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
         Hint hint;
     };
     const Bowl bowls[] = {
-        {pref::k08_ChocoBowl, ingrd_HotdogBun, 11, pref::kDonutGameTutorial_C.name, &TheGameController::DonutGameTutorial05},
-        {pref::k01_StrawBowl, ingrd_BurgerBun, 13, pref::kDonutGameTutorial_S.name, &TheGameController::DonutGameTutorial07},
-        {pref::k09_ChocoSprink, ingrd_Hotdogs, 12, pref::kDonutGameTutorial_CC.name, &TheGameController::DonutGameTutorial06},
-        {pref::k02_StrawSprink, ingrd_Burgers, 14, pref::kDonutGameTutorial_SR.name, &TheGameController::DonutGameTutorial08},
+        {pref::k08_ChocoBowl, ingrd_HotdogBun, kChocoID, pref::kDonutGameTutorial_C.name,
+         &TheGameController::DonutGameTutorial05},
+        {pref::k01_StrawBowl, ingrd_BurgerBun, kStrawID, pref::kDonutGameTutorial_S.name,
+         &TheGameController::DonutGameTutorial07},
+        {pref::k09_ChocoSprink, ingrd_Hotdogs, kChocoSprinkID, pref::kDonutGameTutorial_CC.name,
+         &TheGameController::DonutGameTutorial06},
+        {pref::k02_StrawSprink, ingrd_Burgers, kStrawSprinkID, pref::kDonutGameTutorial_SR.name,
+         &TheGameController::DonutGameTutorial08},
     };
     for (const Bowl& b : bowls) {
         const int l = f.level(b.stem, 0);
@@ -313,8 +328,8 @@ void TheGameController::UpgradeLevelofthePizzaGame() {
     engine::PreferenceStore& prefs = world().prefs;
 
     // Sauce and cheese keep one template whatever their level.
-    if (const int l = f.level(pref::k01_Sauce, 1); l > 0) storeCoin(prefs, 20, 1, 1 + 2 * l);
-    if (const int l = f.level(pref::k02_PCheese, 1); l > 0) storeCoin(prefs, 21, 1, 1 + 2 * l);
+    if (const int l = f.level(pref::k01_Sauce, 1); l > 0) storeCoin(prefs, kSauceID, 1, 1 + 2 * l);
+    if (const int l = f.level(pref::k02_PCheese, 1); l > 0) storeCoin(prefs, kCheeseID, 1, 1 + 2 * l);
 
     struct Topping {
         std::string_view stem;

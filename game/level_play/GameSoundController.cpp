@@ -4,7 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 
 namespace game {
 

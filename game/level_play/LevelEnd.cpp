@@ -4,9 +4,10 @@
 
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/GoalText.h"
+#include "game/level_play/TapGates.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "game/progression/AdsManager.h"
@@ -213,17 +214,12 @@ void TheMainUISystem::FireLose() {
 
 void TheMainUISystem::PauseButton() {
     engine::World& w = world();
-    // Already stopped (paused, ended, an offer up, a tutorial step waiting): pausing now
-    // would let the resume restart a game that must stay stopped.
-    if (isPause || w.time.timeScale == 0) return;
-    if (w.activeSceneName() == "BurgerGame") {
-        const engine::PreferenceStore& prefs = w.prefs;
-        const bool tutorialMayRun = pref::Read(prefs, pref::kGameTutorial) != pref::kDone ||
-                                    pref::Read(prefs, pref::kGameTutorial_K) == pref::kActive ||
-                                    pref::Read(prefs, pref::kGameTutorial_C) == pref::kActive ||
-                                    pref::Read(prefs, pref::kGameTutorial_T) == pref::kActive;
-        if (tutorialMayRun) return;
-    }
+    // Already paused, the level over or the continue offer up: a resume would restart a game
+    // that must stay stopped. A walkthrough step that froze the game to wait for a tap may
+    // be paused; resuming then lets the game run while the step keeps waiting for its tap.
+    if (isPause || levelOver_ || tempChance) return;
+    // The burger tutorials drive the game tap by tap and refuse the pause while they run.
+    if (TapRefused(w, TapGate::PauseButton)) return;
     w.time.timeScale = 0;
     isPause = true;
     showAd();

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TutorialSteps.h"
 

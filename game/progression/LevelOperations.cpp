@@ -2,7 +2,7 @@
 
 
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 
 namespace game {
 

@@ -1,11 +1,281 @@
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/PrefKeys.h"
+#include "game/level_play/GoalText.h"
 #include "game/progression/LevelOperations.h"
+#include "game/progression/MapTable.h"
+#include "game/progression/TheBoostActivator.h"
+#include "game/progression/TheBoostManager.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kPanelVolume = 0.5f;
+
+void show(const engine::ObjRef& o, bool on) {
+    if (engine::GameObject* g = o.get()) g->SetActive(on);
+}
+
+void setText(const engine::CompRef<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+engine::CompRef<engine::Animator> animatorOf(const engine::ObjRef& o) {
+    engine::GameObject* g = o.get();
+    return g ? g->GetComponentRef<engine::Animator>() : engine::CompRef<engine::Animator>{};
+}
+
+// The loading panel is the bar's parent.
+engine::GameObject* loadingPanelOf(const engine::CompRef<engine::Image>& bar) {
+    return bar ? bar->gameObject().transform.parent() : nullptr;
+}
+
+}  // namespace
+
+void TheLevelManager::References(engine::RefVisitor& v) {
+    v(levelButtons);
+    v(totalCoins);
+    v(totalGems);
+    v(levelMenuPanel);
+    v(levelPanelAnim);
+    v(levelNumberText);
+    v(mainGoalText);
+    v(mainGoalIcon);
+    v(subGoalIcon);
+    v(donutShopUnlocked);
+    v(pizzaShopUnlocked);
+    v(bonusGemPanel);
+    v(rateusPanel);
+    v(rateusPanelAnim);
+    v(tutPanel);
+    v(scrollSlider);
+    v(loadingBar);
+    v(tipText);
+    v(audiosource);
+}
+
+void TheLevelManager::Awake() {
+    levelPanelAnim = animatorOf(levelMenuPanel);
+    rateusPanelAnim = animatorOf(rateusPanel);
+    const MapInfo* info = MapOfScene(world().activeSceneName());
+    if (info) {
+        currentOpenLevel = pref::Read(world().prefs, info->unlockKey);
+        // A tampered unlock value never reaches past the map's levels.
+        const int open = std::min({currentOpenLevel, info->levels, static_cast<int>(levelButtons.size())});
+        for (int k = 1; k < open; ++k)
+            if (const auto& b = levelButtons[static_cast<std::size_t>(k)]) b->interactable = true;
+    }
+    TheBoostActivator::isRockLightActive = false;
+    TheBoostActivator::isRapidActive = false;
+    TheBoostActivator::isStereoActive = false;
+}
+
+void TheLevelManager::Start() {
+    engine::World& w = world();
+    w.time.timeScale = 1;
+    if (engine::GameObject* controller = w.FindWithTag("LevelController"))
+        audiosource = controller->GetComponentRef<engine::AudioSource>();
+    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(false);
+    if (tipText) tipText->gameObject().SetActive(false);
+    setText(totalCoins, GoalText(pref::Read(w.prefs, pref::kTotalCoins)));
+    setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
+    if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
+
+    const MapInfo* info = MapOfScene(w.activeSceneName());
+    if (!info) return;
+    // The current-level marker: the animator on the parent of the current level's button.
+    if (pref::Read(w.prefs, info->stageKey) != pref::kDone && !levelButtons.empty()) {
+        const int marked = std::clamp(pref::Read(w.prefs, info->unlockKey, 1), 1,
+                                      std::min(info->levels, static_cast<int>(levelButtons.size())));
+        if (const auto& b = levelButtons[static_cast<std::size_t>(marked - 1)])
+            if (engine::GameObject* spot = b->gameObject().transform.parent())
+                if (auto* marker = spot->GetComponent<engine::Animator>()) marker->SetEnabled(true);
+    }
+    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel)) setScroll(*at);
+
+    const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->scene);
+    if (currentOpenLevel % 5 == 0 && currentOpenLevel > pref::Read(w.prefs, bonusKey)) {
+        BonusGem();
+        pref::Write(w.prefs, bonusKey, currentOpenLevel);
+    }
+    if (pref::Read(w.prefs, pref::kShop1Unlocked) == 0 && pref::Read(w.prefs, pref::kUnlockLevel) > 10) {
+        show(donutShopUnlocked, true);
+        pref::Write(w.prefs, pref::kShop1Unlocked, 1);
+    }
+    if (pref::Read(w.prefs, pref::kShop2Unlocked) == 0 && pref::Read(w.prefs, pref::kUnlockDonutLevel) > 10) {
+        show(pizzaShopUnlocked, true);
+        pref::Write(w.prefs, pref::kShop2Unlocked, 1);
+    }
+}
+
+void TheLevelManager::Update() {
+    if (!world().input.backDown) return;
+    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(true);
+    StartRoutine(LoadingScreen("ShopStage"));
+}
+
+// --- sounds, advertisements, loads
+
+void TheLevelManager::playSound(const std::string& clip, float volume) const {
+    if (audiosource) audiosource->PlayOneShot(clip, volume);
+}
+
+void TheLevelManager::showInterstitial() const {}
+
+void TheLevelManager::setScroll(float) {}
+
+engine::Routine TheLevelManager::LoadingScreen(std::string level) {
+    world().LoadScene(level);
+    co_return;
+}
+
+// --- the level panel
+
+void TheLevelManager::OpenLevelMenu() {
+    show(levelMenuPanel, true);
+    playSound(panelPopup_IN, kPanelVolume);
+    setText(levelNumberText, std::to_string(currentLevel));
+    for (const auto& icon : mainGoalIcon) show(icon, false);
+    if (_mainGoals_ID >= 1 && static_cast<std::size_t>(_mainGoals_ID) <= mainGoalIcon.size())
+        show(mainGoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
+    for (const auto& icon : subGoalIcon) show(icon, false);
+    if (_subGoals_ID >= 1 && static_cast<std::size_t>(_subGoals_ID) <= subGoalIcon.size())
+        show(subGoalIcon[static_cast<std::size_t>(_subGoals_ID - 1)], true);
+    for (const float target : {targetCoins, targetDishes, targetLikes})
+        if (target != 0) {
+            setText(mainGoalText, GoalText(target));
+            break;
+        }
+}
+
+void TheLevelManager::CancelLevelMenu() {
+    playSound(panelPopup_OUT, kPanelVolume);
+    if (levelPanelAnim) levelPanelAnim->Play("LevelPanel_OUT");
+}
+
+void TheLevelManager::LevelCancelEvent() { show(levelMenuPanel, false); }
+
+void TheLevelManager::play(std::string_view scene) {
+    if (tipText) {
+        tipText->text = TipGenerator();
+        tipText->gameObject().SetActive(true);
+    }
+    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(true);
+    StartRoutine(LoadingScreen(std::string(scene)));
+}
+
+void TheLevelManager::PlayLevel() {
+    playSound(buttonSound);
+    showInterstitial();
+    play("BurgerGame");
+}
+
+void TheLevelManager::PlayDonutLevel() {
+    playSound(buttonSound);
+    play("DonutGame");
+}
+
+void TheLevelManager::PlayPizzaLevel() {
+    playSound(buttonSound);
+    play("PizzaGame");
+}
+
+std::string TheLevelManager::TipGenerator() {
+    static constexpr const char* kTips[] = {
+        "TIP: Double Tap to throw item into Trash.",
+        "TIP: Double Tap to throw item into Trash.",
+        "TIP: Don't take Sub-Goals light.",
+        "TIP: If you unable to complete Sub-Goal, you will immediately lost the game.",
+        "TIP: If difficult to complete level then try to Upgrade products.",
+        "TIP: Sub-Goal: Don't lose any customer.",
+        "TIP: Sub-Goal: Try not to burn any product.",
+        "TIP: Sub-Goal: Don't let anything go to trash.",
+        "TIP: You will get 3 times the coins in Like & Dishes Goal.",
+    };
+    return kTips[world().random.Range(0, 8)];
+}
+
+// --- leaving the map
+
+void TheLevelManager::BackButton() {
+    playSound(buttonSound);
+    showInterstitial();
+    if (const MapInfo* info = MapOfScene(world().activeSceneName()))
+        pref::Write(world().prefs, pref::kShowShop, info->returnValue);
+    StartRoutine(LoadingScreen("ShopStage"));
+}
+
+void TheLevelManager::GoToUpgrade() {
+    show(tutPanel, false);
+    playSound(buttonSound);
+    StartRoutine(LoadingScreen("Upgrade"));
+}
+
+void TheLevelManager::GoToDonutUpgrade() {
+    playSound(buttonSound);
+    StartRoutine(LoadingScreen("DonutUpgrade"));
+}
+
+void TheLevelManager::GoToPizzaUpgrade() {
+    playSound(buttonSound);
+    StartRoutine(LoadingScreen("PizzaUpgrade"));
+}
+
+void TheLevelManager::BoostButton() {
+    playSound(buttonSound);
+    StartRoutine(LoadingScreen("BoostShop"));
+    TheBoostManager::RecordMapToReturnTo(world().activeSceneName());
+}
+
+void TheLevelManager::UnlockDonutMode() {
+    pref::Write(world().prefs, pref::kLetsUnlockDonut, 1);
+    StartRoutine(LoadingScreen("ShopStage"));
+}
+
+void TheLevelManager::UnlockPizzaMode() {
+    pref::Write(world().prefs, pref::kLetsUnlockPizza, 1);
+    StartRoutine(LoadingScreen("ShopStage"));
+}
+
+// --- gem bonus and rating
+
+void TheLevelManager::BonusGem() {
+    show(bonusGemPanel, true);
+    pref::Write(world().prefs, pref::kTotalGems, pref::Read(world().prefs, pref::kTotalGems) + 2);
+}
+
+void TheLevelManager::BonusGemOK() {
+    show(bonusGemPanel, false);
+    setText(totalGems, std::to_string(pref::Read(world().prefs, pref::kTotalGems)));
+}
+
+void TheLevelManager::RateNow() {
+    show(rateusPanel, false);
+    pref::Write(world().prefs, pref::kRateUs, -1);
+}
+
+void TheLevelManager::RateLater() {
+    playSound(panelPopup_OUT, kPanelVolume);
+    pref::Write(world().prefs, pref::kRateUs, 1);
+    if (rateusPanelAnim) rateusPanelAnim->Play("RateUsOut");
+}
+
+void TheLevelManager::RateLaterEvent() { show(rateusPanel, false); }
+
+// --- the upgrade hint
+
+void TheLevelManager::TutorialUpgrade() { StartRoutine(showUpgradeHint()); }
+
+engine::Routine TheLevelManager::showUpgradeHint() {
+    co_await engine::Wait(0.35);
+    show(tutPanel, true);
+}
 
 bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
     if (const std::optional<LevelPick> pick = ParseLevelOperation(method)) {
@@ -16,27 +286,35 @@ bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
         OpenLevelMenu();
         return true;
     }
-    if (method == "OpenLevelMenu") {
-        OpenLevelMenu();
-        return true;
-    }
-    if (method == "TutorialUpgrade") {
-        TutorialUpgrade();
-        return true;
-    }
+    struct Entry {
+        std::string_view name;
+        void (TheLevelManager::*fn)();
+    };
+    static constexpr Entry kMethods[] = {
+        {"OpenLevelMenu", &TheLevelManager::OpenLevelMenu},
+        {"CancelLevelMenu", &TheLevelManager::CancelLevelMenu},
+        {"LevelCancelEvent", &TheLevelManager::LevelCancelEvent},
+        {"PlayLevel", &TheLevelManager::PlayLevel},
+        {"PlayDonutLevel", &TheLevelManager::PlayDonutLevel},
+        {"PlayPizzaLevel", &TheLevelManager::PlayPizzaLevel},
+        {"BackButton", &TheLevelManager::BackButton},
+        {"GoToUpgrade", &TheLevelManager::GoToUpgrade},
+        {"GoToDonutUpgrade", &TheLevelManager::GoToDonutUpgrade},
+        {"GoToPizzaUpgrade", &TheLevelManager::GoToPizzaUpgrade},
+        {"BoostButton", &TheLevelManager::BoostButton},
+        {"UnlockDonutMode", &TheLevelManager::UnlockDonutMode},
+        {"UnlockPizzaMode", &TheLevelManager::UnlockPizzaMode},
+        {"BonusGem", &TheLevelManager::BonusGem},
+        {"BonusGemOK", &TheLevelManager::BonusGemOK},
+        {"RateNow", &TheLevelManager::RateNow},
+        {"RateLater", &TheLevelManager::RateLater},
+        {"RateLaterEvent", &TheLevelManager::RateLaterEvent},
+        {"RateUs", &TheLevelManager::RateUs},
+        {"TutorialUpgrade", &TheLevelManager::TutorialUpgrade},
+    };
+    for (const Entry& e : kMethods)
+        if (e.name == method) return (this->*e.fn)(), true;
     return false;
-}
-
-void TheLevelManager::References(engine::RefVisitor& v) { v(tutPanel); }
-
-// The level panel comes with the map screen; until then choosing a level only writes the record.
-void TheLevelManager::OpenLevelMenu() {}
-
-void TheLevelManager::TutorialUpgrade() { StartRoutine(showUpgradeHint()); }
-
-engine::Routine TheLevelManager::showUpgradeHint() {
-    co_await engine::Wait(0.35);
-    if (engine::GameObject* panel = tutPanel.get()) panel->SetActive(true);
 }
 
 }  // namespace game

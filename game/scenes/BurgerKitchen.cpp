@@ -73,25 +73,25 @@ void BuildBurgerKitchen(engine::World& w, TheGameController& gc, const ProductLi
             drawnByMaterial(w, Numbered("ColaGlass", i), "Glass", empty, {x, -2.2f, 0}, {0.7f, 1.0f, 1});
         auto& drink = glass.AddComponent<TheDrinkController>();
         drink.coffeeMaterials = {empty, namedMaterial("cola")};
-        drink.allReadyProducts = LevelTemplates(products, 5);
+        drink.allReadyProducts = LevelTemplates(products, kCokeID);
         drink.readyProduct = drink.allReadyProducts.front();
         DrinkBar(w, glass.name, {x, -1.45f, -0.5f});
         gc.allColaGlass.push_back(glass.ref());
     }
 
     const BinRow bins[] = {
-        {"Ingredient_Bun", "bun_bin", "03_BurgerBun", 1, nullptr},
-        {"Ingredient_LongBun", "long_bun_bin", "03_HotDogBun", 3, &gc.ingrd_HotdogBun},
-        {"Ingredient_Kebab", "patty_bin", "02_Kebab", 2, nullptr},
-        {"Ingredient_Sausage", "sausage_bin", "02_Sausage", 4, &gc.ingrd_Hotdogs},
-        {"Ingredient_Ketchup", "ketchup_bin", "05_Ketchup", 6, &gc.ingrd_Ketchup},
-        {"Ingredient_Tomato", "tomato_bin", "04_Tomato", 7, &gc.ingrd_Tomato},
-        {"Ingredient_Cheese", "cheese_bin", "03_Cheese", 8, &gc.ingrd_Cheese},
+        {"Ingredient_Bun", "bun_bin", "03_BurgerBun", kBurgerID, nullptr},
+        {"Ingredient_LongBun", "long_bun_bin", "03_HotDogBun", kHotDogID, &gc.ingrd_HotdogBun},
+        {"Ingredient_Kebab", "patty_bin", "02_Kebab", kKebabID, nullptr},
+        {"Ingredient_Sausage", "sausage_bin", "02_Sausage", kSausageID, &gc.ingrd_Hotdogs},
+        {"Ingredient_Ketchup", "ketchup_bin", "05_Ketchup", kHotDogKetchupID, &gc.ingrd_Ketchup},
+        {"Ingredient_Tomato", "tomato_bin", "04_Tomato", kBurgerTomatoID, &gc.ingrd_Tomato},
+        {"Ingredient_Cheese", "cheese_bin", "03_Cheese", kBurgerCheeseID, &gc.ingrd_Cheese},
     };
     float x = -7.6f;
     for (const BinRow& b : bins) {
         engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.2f, 1.0f, 1}, b.item,
-                                           b.productID == 2 || b.productID == 4,
+                                           b.productID == kKebabID || b.productID == kSausageID,
                                            LevelTemplates(products, b.productID), true);
         if (b.field) *b.field = o.ref();
         x += 1.4f;

@@ -113,7 +113,7 @@ engine::GameObject& MakeCustomerTemplate(engine::World& w, const std::string& na
     part(w, rig, "torso", "customer_body", {0, -0.2f, 0}, {1.1f, 1.3f, 1}, look.shirt, layerNumber);
     engine::GameObject& globe = w.CreateTemplate("Globe", &rig);
     globe.transform.localPosition = {0, 0.75f, 0};
-    part(w, globe, "head", "customer_head", {0, 0, 0}, {0.9f, 0.9f, 1}, look.skin, layerNumber + 1);
+    part(w, globe, "head", look.face, {0, 0, 0}, {0.9f, 0.9f, 1}, look.skin, layerNumber + 1);
     engine::GameObject& face = part(w, rig, "face", "customer_hair", {0, 1.1f, 0}, {0.95f, 0.35f, 1}, look.hair,
                                     layerNumber + 2);
     part(w, face, "eye_left", "customer_eye", {-0.2f, -0.9f, 0}, {0.15f, 0.4f, 1}, {0.1f, 0.1f, 0.1f, 1},

@@ -18,6 +18,7 @@ struct CustomerLook {
     engine::Color shirt;
     engine::Color skin;
     engine::Color hair;
+    std::string face = "customer_head";  // the sprite of the head: one of the people images
 };
 
 // The reward icons a served customer sends to the level interface, and where they fly.

@@ -39,16 +39,16 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
     }
 
     const BinRow bins[] = {
-        {"Ingredient_Donut", "donut_bin", "06_Donut", 10, nullptr},
-        {"Ingredient_ChocoBowl", "chocolate_bowl", "08_ChocoBowl", 11, &gc.ingrd_HotdogBun},
-        {"Ingredient_ChocoSprink", "choco_sprinkles_bin", "09_ChocoSprink", 12, &gc.ingrd_Hotdogs},
-        {"Ingredient_StrawBowl", "strawberry_bowl", "01_StrawBowl", 13, &gc.ingrd_BurgerBun},
-        {"Ingredient_StrawSprink", "strawberry_sprinkles_bin", "02_StrawSprink", 14, &gc.ingrd_Burgers},
+        {"Ingredient_Donut", "donut_bin", "06_Donut", kDonutID, nullptr},
+        {"Ingredient_ChocoBowl", "chocolate_bowl", "08_ChocoBowl", kChocoID, &gc.ingrd_HotdogBun},
+        {"Ingredient_ChocoSprink", "choco_sprinkles_bin", "09_ChocoSprink", kChocoSprinkID, &gc.ingrd_Hotdogs},
+        {"Ingredient_StrawBowl", "strawberry_bowl", "01_StrawBowl", kStrawID, &gc.ingrd_BurgerBun},
+        {"Ingredient_StrawSprink", "strawberry_sprinkles_bin", "02_StrawSprink", kStrawSprinkID, &gc.ingrd_Burgers},
     };
     float x = -7.4f;
     for (const BinRow& b : bins) {
         engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.3f, 1.0f, 1}, b.item,
-                                           b.productID == 10, LevelTemplates(products, b.productID), false);
+                                           b.productID == kDonutID, LevelTemplates(products, b.productID), false);
         if (b.field) *b.field = o.ref();
         x += 1.6f;
     }
@@ -70,9 +70,9 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
         int productID;
     };
     const Maker makers[] = {
-        {"Juicer", "juicer", {5.6f, -1.2f, 0}, {1.8f, 1.2f, 1}, 15},
-        {"Ingredient_Fruit", "fruit_bowl", {1.8f, -4.1f, 0}, {1.2f, 1.0f, 1}, 16},
-        {"Ingredient_Wafer", "wafer_box", {3.3f, -4.1f, 0}, {1.2f, 1.0f, 1}, 17},
+        {"Juicer", "juicer", {5.6f, -1.2f, 0}, {1.8f, 1.2f, 1}, kShakeID},
+        {"Ingredient_Fruit", "fruit_bowl", {1.8f, -4.1f, 0}, {1.2f, 1.0f, 1}, kShakeFruitID},
+        {"Ingredient_Wafer", "wafer_box", {3.3f, -4.1f, 0}, {1.2f, 1.0f, 1}, kShakeWaferID},
     };
     for (const Maker& m : makers) {
         engine::GameObject& o = KitchenObject(w, m.name, m.name, m.sprite, m.position, m.size, true, &station);
@@ -81,7 +81,7 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
         maker.GlassSpites = {"glass_shake", "glass_shake_silver", "glass_shake_gold"};  // empty glasses
         maker.ShakeFromThisJuicer = LevelTemplates(products, m.productID);
         maker.readyShake = maker.ShakeFromThisJuicer.front();
-        if (m.productID == 15) {
+        if (m.productID == kShakeID) {
             maker.juicerProcessBar = DrinkBar(w, m.name, m.position + engine::Vec3{0, 0.85f, -0.5f}).ref();
             o.AddComponent<engine::Animator>().SetEnabled(false);  // runs while it blends
         }

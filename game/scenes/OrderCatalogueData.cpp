@@ -30,26 +30,26 @@ Refs pizzaArray(const ProductLibrary& lib, int base) {
 void FillOrderCatalogue(TheCustomerController& c, Restaurant restaurant, const ProductLibrary& lib) {
     switch (restaurant) {
         case Restaurant::Burger:
-            c.burgerProducts = byLevel(lib, 1);
-            c.colaProducts = byLevel(lib, 5);
-            c.hotdogProducts = byLevel(lib, 3);
-            c.hotdogKetchupProducts = byLevel(lib, 6);
-            c.burgerTomatoProducts = byLevel(lib, 7);
-            c.burgerCheeseProducts = byLevel(lib, 8);
-            c.burgerFullProducts = byLevel(lib, 9);
+            c.burgerProducts = byLevel(lib, kBurgerID);
+            c.colaProducts = byLevel(lib, kCokeID);
+            c.hotdogProducts = byLevel(lib, kHotDogID);
+            c.hotdogKetchupProducts = byLevel(lib, kHotDogKetchupID);
+            c.burgerTomatoProducts = byLevel(lib, kBurgerTomatoID);
+            c.burgerCheeseProducts = byLevel(lib, kBurgerCheeseID);
+            c.burgerFullProducts = byLevel(lib, kBurgerTomatoCheeseID);
             c.availableProducts = {c.burgerProducts[0],       c.colaProducts[0],         c.hotdogProducts[0],
                                    c.hotdogKetchupProducts[0], c.burgerTomatoProducts[0], c.burgerCheeseProducts[0],
                                    c.burgerFullProducts[0]};
             break;
         case Restaurant::Donut:
-            c.donutProducts = byLevel(lib, 10);
-            c.chocoDonutProducts = byLevel(lib, 11);
-            c.chocoSprinkDonutProducts = byLevel(lib, 12);
-            c.strawDonutProducts = byLevel(lib, 13);
-            c.strawSprinkDonutProducts = byLevel(lib, 14);
-            c.shakeProducts = byLevel(lib, 15);
-            c.shakeFruitProducts = byLevel(lib, 16);
-            c.shakeWaferProducts = byLevel(lib, 17);
+            c.donutProducts = byLevel(lib, kDonutID);
+            c.chocoDonutProducts = byLevel(lib, kChocoID);
+            c.chocoSprinkDonutProducts = byLevel(lib, kChocoSprinkID);
+            c.strawDonutProducts = byLevel(lib, kStrawID);
+            c.strawSprinkDonutProducts = byLevel(lib, kStrawSprinkID);
+            c.shakeProducts = byLevel(lib, kShakeID);
+            c.shakeFruitProducts = byLevel(lib, kShakeFruitID);
+            c.shakeWaferProducts = byLevel(lib, kShakeWaferID);
             c.availableProducts = {c.donutProducts[0],      c.chocoDonutProducts[0], c.chocoSprinkDonutProducts[0],
                                    c.strawDonutProducts[0], c.strawSprinkDonutProducts[0], c.shakeProducts[0],
                                    c.shakeFruitProducts[0], c.shakeWaferProducts[0]};
@@ -62,7 +62,7 @@ void FillOrderCatalogue(TheCustomerController& c, Restaurant restaurant, const P
             c.softDrinkProducts = {lib.get(SoftDrinkTemplateName(0)), lib.get(SoftDrinkTemplateName(1)),
                                    lib.get(SoftDrinkTemplateName(2))};
             c.availableProducts.assign(36, {});
-            c.availableProducts[0] = lib.get(ProductTemplateName(21, 1, "Cheese"));
+            c.availableProducts[0] = lib.get(ProductTemplateName(kCheeseID, 1, "Cheese"));
             const Refs* arrays[4] = {&c.chickenPizzaProducts, &c.meatPizzaProducts, &c.prownsPizzaProducts,
                                      &c.sausagePizzaProducts};
             for (int base = 0; base < 4; ++base)

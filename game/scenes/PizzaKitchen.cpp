@@ -141,12 +141,12 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
     // The vegetable bins make the mixes of the pan's pizza: 16 variants (4 × group + meat)
     // of 3 levels each, listed 3 × variant + level − 1.
     const BinRow bins[] = {
-        {"Ingredient_Sauce", "sauce_bin", "01_Sauce", 20, nullptr},
-        {"Ingredient_PCheese", "cheese_bin", "02_PCheese", 21, nullptr},
-        {"Ingredient_Chicken", "chicken_bin", "03_Chicken", 22, &gc.ingrd_HotdogBun},
-        {"Ingredient_PSausage", "sausage_bin", "04_PSausage", 46, &gc.ingrd_Hotdogs},
-        {"Ingredient_Prowns", "prawns_bin", "05_Prowns", 38, &gc.ingrd_BurgerBun},
-        {"Ingredient_Meat", "meat_bin", "06_Meat", 30, &gc.ingrd_Burgers},
+        {"Ingredient_Sauce", "sauce_bin", "01_Sauce", kSauceID, nullptr},
+        {"Ingredient_PCheese", "cheese_bin", "02_PCheese", kCheeseID, nullptr},
+        {"Ingredient_Chicken", "chicken_bin", "03_Chicken", PizzaProductID(kChicken, 0), &gc.ingrd_HotdogBun},
+        {"Ingredient_PSausage", "sausage_bin", "04_PSausage", PizzaProductID(kSausage, 0), &gc.ingrd_Hotdogs},
+        {"Ingredient_Prowns", "prawns_bin", "05_Prowns", PizzaProductID(kPrawns, 0), &gc.ingrd_BurgerBun},
+        {"Ingredient_Meat", "meat_bin", "06_Meat", PizzaProductID(kMeat, 0), &gc.ingrd_Burgers},
         {"Ingredient_Veges", "veg_bin", "07_Veges", 0, &gc.ingrd_Tomato},
         {"Ingredient_Olives", "olive_bin", "07_Olives", 0, &gc.ingrd_Ketchup},
         {"Ingredient_Mushrooms", "mushroom_bin", "07_Mushrooms", 0, &gc.ingrd_Cheese},

@@ -106,8 +106,9 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
 
     const RewardTemplates rewards = MakeRewardTemplates(w);
     for (std::size_t i = 0; i < data.customerNames.size(); ++i) {
-        engine::GameObject& t =
-            MakeCustomerTemplate(w, data.customerNames[i], kLooks[i % kLooks.size()], 100);
+        CustomerLook look = kLooks[i % kLooks.size()];
+        look.face = "customer_face_" + std::to_string(i % 12 + 1);  // twelve people images
+        engine::GameObject& t = MakeCustomerTemplate(w, data.customerNames[i], look, 100);
         FillOrderCatalogue(*t.GetComponent<TheCustomerController>(), data.restaurant, products);
         GiveRewards(*t.GetComponent<TheCustomerController>(), rewards);
         gc.customers.push_back(t.ref());
@@ -124,7 +125,7 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
             car.transform.localPosition = {leftToRight ? -13.0f : 13.0f, y, 4.5f};
             car.transform.localScale = {2.2f, 0.8f, 1};
             auto& m = car.AddComponent<engine::MeshRenderer>();
-            m.mesh = "car";
+            m.mesh = "car_" + std::to_string(i + 1);
             m.sortingOrder = -90;
             m.material.SetColor("_Color", colors[i]);
             auto& anim = car.AddComponent<engine::AnimationPlayer>();

@@ -26,15 +26,15 @@ engine::Color levelTint(int level) {
 // Burger restaurant looks by stage.
 std::vector<std::string> burgerStages(int id) {
     switch (id) {
-        case 1:
-        case 9: return {"bun", "burger", "burger_tomato", "burger_cheese", "burger_tomato_cheese"};
-        case 2: return {"patty_raw", "patty_cooked", "patty_burnt"};
-        case 3:
-        case 6: return {"hotdog_bun", "hotdog", "hotdog_ketchup"};
-        case 4: return {"sausage_raw", "sausage_cooked", "sausage_burnt"};
-        case 5: return {"glass_empty", "cola"};
-        case 7: return {"bun", "burger", "burger_tomato"};
-        case 8: return {"bun", "burger", "burger_tomato", "burger_cheese"};
+        case kBurgerID:
+        case kBurgerTomatoCheeseID: return {"bun", "burger", "burger_tomato", "burger_cheese", "burger_tomato_cheese"};
+        case kKebabID: return {"patty_raw", "patty_cooked", "patty_burnt"};
+        case kHotDogID:
+        case kHotDogKetchupID: return {"hotdog_bun", "hotdog", "hotdog_ketchup"};
+        case kSausageID: return {"sausage_raw", "sausage_cooked", "sausage_burnt"};
+        case kCokeID: return {"glass_empty", "cola"};
+        case kBurgerTomatoID: return {"bun", "burger", "burger_tomato"};
+        case kBurgerCheeseID: return {"bun", "burger", "burger_tomato", "burger_cheese"};
         default: return {};
     }
 }
@@ -54,14 +54,14 @@ std::vector<std::string> donutStages(int id) {
         return out;
     };
     switch (id) {
-        case 10: return {"donut_raw", "donut_fried", "donut_burnt"};
-        case 11: return byDonutLevel("donut_choco");
-        case 12: return nine("donut_choco_dots");
-        case 13: return byDonutLevel("donut_strawberry");
-        case 14: return nine("donut_strawberry_dots");
-        case 15: return {"shake_vanilla_glass", "shake_vanilla", "shake_vanilla_tall"};
-        case 16: return {"shake_fruit_glass", "shake_fruit", "shake_fruit_tall"};
-        case 17: return {"shake_wafer_glass", "shake_wafer", "shake_wafer_tall"};
+        case kDonutID: return {"donut_raw", "donut_fried", "donut_burnt"};
+        case kChocoID: return byDonutLevel("donut_choco");
+        case kChocoSprinkID: return nine("donut_choco_dots");
+        case kStrawID: return byDonutLevel("donut_strawberry");
+        case kStrawSprinkID: return nine("donut_strawberry_dots");
+        case kShakeID: return {"shake_vanilla_glass", "shake_vanilla", "shake_vanilla_tall"};
+        case kShakeFruitID: return {"shake_fruit_glass", "shake_fruit", "shake_fruit_tall"};
+        case kShakeWaferID: return {"shake_wafer_glass", "shake_wafer", "shake_wafer_tall"};
         default: return {};
     }
 }
@@ -76,10 +76,10 @@ std::string vegWords(int code) {
     return kWords[code];
 }
 std::vector<std::string> pizzaStages(int id) {
-    if (id == 20) return {"pizza_base_red"};
-    if (id == 21) return {"pizza_margherita"};
-    if (id >= 22 && id <= 53) {
-        const int base = (id - 22) / 8, code = (id - 22) % 8;
+    if (id == kSauceID) return {"pizza_base_red"};
+    if (id == kCheeseID) return {"pizza_margherita"};
+    if (id >= kFirstPizzaID && id <= kLastPizzaID) {
+        const int base = (id - kFirstPizzaID) / kPizzaVariants, code = (id - kFirstPizzaID) % kPizzaVariants;
         const std::string stem = "pizza_" + pizzaWord(base) + vegWords(code);
         if (code == 0) return {stem};
         // One look per meat upgrade level.
@@ -91,7 +91,7 @@ std::vector<std::string> pizzaStages(int id) {
 }
 
 // Raw items cook on a grill or in a fryer.
-bool cooks(int id) { return id == 2 || id == 4 || id == 10; }
+bool cooks(int id) { return id == kKebabID || id == kSausageID || id == kDonutID; }
 
 }  // namespace
 
@@ -103,9 +103,10 @@ engine::ObjRef ProductLibrary::get(std::string_view name) const {
 std::vector<engine::ObjRef> LevelTemplates(const ProductLibrary& lib, int productID) {
     std::vector<engine::ObjRef> out;
     for (int level = 1; level <= 3; ++level) {
-        const int named = productID == 20 || productID == 21 ? 1 : level;
-        out.push_back(productID >= 22 && productID <= 53
-                          ? lib.get(PizzaTemplateName((productID - 22) / 8, (productID - 22) % 8, named))
+        const int named = productID == kSauceID || productID == kCheeseID ? 1 : level;
+        const int pizza = productID - kFirstPizzaID;
+        out.push_back(productID >= kFirstPizzaID && productID <= kLastPizzaID
+                          ? lib.get(PizzaTemplateName(pizza / kPizzaVariants, pizza % kPizzaVariants, named))
                           : lib.get(ProductTemplateName(productID, named, DishShortName(productID))));
     }
     return out;
@@ -124,7 +125,7 @@ ProductLibrary BuildProductTemplates(engine::World& w, Restaurant restaurant) {
         auto& p = o.AddComponent<TheProductController>();
         p.productID = row.productID;
         p.needProcess = cooks(row.productID);
-        if (p.needProcess || row.productID >= 20) p.burnedSmoke = smokeRef;
+        if (p.needProcess || row.productID >= kSauceID) p.burnedSmoke = smokeRef;
         const engine::Color tint = levelTint(row.level);
 
         if (restaurant == Restaurant::Burger) {
@@ -139,7 +140,7 @@ ProductLibrary BuildProductTemplates(engine::World& w, Restaurant restaurant) {
             mesh.sortingOrder = 10;
             // The cola is drawn full: a glass takes this look once it has filled.
             if (!p.productStages.empty())
-                mesh.material = row.productID == 5 ? p.productStages.back() : p.productStages.front();
+                mesh.material = row.productID == kCokeID ? p.productStages.back() : p.productStages.front();
         } else {
             p.donutProductStages = restaurant == Restaurant::Donut ? donutStages(row.productID)
                                                                    : pizzaStages(row.productID);

@@ -6,6 +6,11 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "engine/prefs/PrefsFile.h"
 #include "support/RunFixture.h"
 
 namespace {
@@ -38,10 +43,9 @@ TEST_F(HeadlessRun, ReportShowsSeatedCustomersLosingPatience) {
             EXPECT_LT(o["currentcustomerWaitingTime"].get<float>(), 30.0f);
         }
     }
-    for (const auto& line : r["prefs"]) {
-        if (line["key"] == "RateUs") {
-            EXPECT_EQ(line["value"], 1);
-        }
+    std::map<std::string, nlohmann::json> prefs = prefsOf(r);
+    if (prefs.contains("RateUs")) {
+        EXPECT_EQ(prefs["RateUs"], 1);
     }
     EXPECT_GE(seated, 1);
 }
@@ -74,7 +78,18 @@ TEST_F(HeadlessRun, BadInputExitsWithTwoAndLeavesTheSaveAlone) {
         {"--headless", "--seconds", "1", "--pref", "X=float:nan"},
         {"--headless", "--seconds", "inf"},
         {"--headless", "--seconds", "x"},
+        {"--headless", "--seconds", "1", "--fps", "0"},
+        {"--headless", "--seconds", "1", "--fps", "1001"},
+        // A folder or a device is no script; an empty name is no file at all.
+        {"--headless", "--seconds", "1", "--script", dir_.string()},
+        {"--headless", "--seconds", "1", "--script", "/dev/null"},
+        {"--headless", "--seconds", "1", "--script", ""},
+        {"--headless", "--seconds", "1", "--report", ""},
+        {"--headless", "--seconds", "1", "--screenshot", ""},
+        {"--headless", "--seconds", "1", "--save", ""},
     };
+    // "--save ''" must not fall back on the player's own save folder.
+    setenv("XDG_DATA_HOME", (dir_ / "player").c_str(), 1);
     for (const auto& args : cases) {
         std::vector<std::string> a = args;
         a.insert(a.end(), {"--pref", "Marker=int:1"});
@@ -82,6 +97,101 @@ TEST_F(HeadlessRun, BadInputExitsWithTwoAndLeavesTheSaveAlone) {
         EXPECT_FALSE(fs::exists(dir_ / "save" / "prefs.txt") && std::ifstream(dir_ / "save" / "prefs.txt").peek() != EOF)
             << args.back();
     }
+    EXPECT_FALSE(fs::exists(dir_ / "player"));
+}
+
+// A save left by a ketchup hint cut short, with ketchup since upgraded: the burger kitchen
+// answers the bun and the pause.
+TEST_F(HeadlessRun, AHintKeyLeftActiveDoesNotShutTheBurgerKitchen) {
+    const std::string script = file("s.txt", "0.5 tap Ingredient_Bun\n1 tap PauseButton\n");
+    ASSERT_EQ(run({"--headless", "--seconds", "2", "--scene", "BurgerGame", "--level", "11", "--pref",
+                   "GameTutorial=string:Done", "--pref", "GameTutorial_K=string:Active", "--pref",
+                   "05_Ketchup_Level=int:2", "--script", script, "--report", path("r.json")}),
+              0);
+    const nlohmann::json r = report("r.json");
+    bool bun = false, paused = false;
+    for (const auto& o : r["objects"]) {
+        if (o["name"] == "Plate01") bun = o["flags"]["isBunFull"];
+        if (o.contains("isPause")) paused = o["isPause"];
+    }
+    EXPECT_TRUE(bun);
+    EXPECT_TRUE(paused);
+}
+
+// The frame rates the runner's own message names, both ends included.
+TEST_F(HeadlessRun, FrameRatesFromOneToAThousandRun) {
+    EXPECT_EQ(run({"--headless", "--seconds", "2", "--fps", "1"}), 0);
+    EXPECT_EQ(run({"--headless", "--seconds", "0.05", "--fps", "1000"}), 0);
+}
+
+// Save trouble is told on standard error, once, as it happens; a run whose progress could
+// not be saved ends with status 3, its report written all the same.
+TEST_F(HeadlessRun, SaveTroubleIsToldAndAnUnsavedRunEndsWithThree) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* told;
+        int status;
+    };
+    const fs::path save = dir_ / "save";
+    std::unique_ptr<engine::PrefsFile> otherCopy;
+    engine::Log otherLog;
+    const Case cases[] = {
+        {"a damaged save", [&] { file("save/prefs.txt", "garbage"); },
+         "set aside as " , 0},
+        {"a save folder that is a file", [&] { fs::remove_all(save); file("save", "x"); },
+         "cannot be created", 3},
+        {"another copy saving", [&] {
+             otherCopy = std::make_unique<engine::PrefsFile>(save, otherLog);
+             ASSERT_TRUE(otherCopy->Save(engine::PreferenceStore{}));
+         }, "Another copy of the game is saving into", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(save);
+        fs::create_directories(save);
+        c.prepare();
+        testing::internal::CaptureStderr();
+        const int status = run({"--headless", "--seconds", "1", "--report", path("r.json")});
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status);
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("restaurant: ", 0), 0u) << err;
+        EXPECT_TRUE(report("r.json").contains("log"));
+        otherCopy.reset();
+        fs::remove_all(save);
+    }
+}
+
+// Stores a value, then asks to quit, on the given frame: as the exit dialog's yes does.
+class Quitter : public engine::Behaviour<Quitter> {
+public:
+    std::uint64_t onFrame = 10;
+    void Update() override {
+        if (world().time.frameCount != onFrame) return;
+        world().prefs.SetInt("QuitMarker", 1);
+        world().Quit();
+    }
+};
+
+TEST_F(HeadlessRun, AQuitEndsTheRunAfterItsFrameWithTheSaveAndTheReport) {
+    Options o;
+    ASSERT_TRUE(parse({"--headless", "--seconds", "10", "--report", path("r.json")}, o));
+    Session session;
+    session.world().realClock = false;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(o, error)) << error;
+    session.world().CreateObject("Quitter").AddComponent<Quitter>();
+    EXPECT_EQ(PlayHeadless(session, o), 0);
+
+    const nlohmann::json r = report("r.json");
+    EXPECT_EQ(r["frames"], 10);
+    EXPECT_EQ(r["quit"], true);
+    engine::Log log;
+    engine::PreferenceStore saved;
+    engine::PrefsFile(dir_ / "save", log).Load(saved);
+    EXPECT_EQ(saved.GetInt("QuitMarker", 0), 1);
 }
 
 }  // namespace

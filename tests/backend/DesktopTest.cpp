@@ -42,6 +42,8 @@ protected:
         s.width = 320;
         s.height = 200;
         s.sound = false;
+        s.looks["box"] = {{engine::LookPart{.round = 0, .outlined = false}}};
+        s.looks["apple"] = {{engine::LookPart{.icon = "🍎"}}};
         std::string error;
         desktop = Desktop::Open(s, error);
         ASSERT_TRUE(desktop) << error;
@@ -108,7 +110,7 @@ constexpr engine::Color kBlue{0, 0, 1, 1};
 }  // namespace
 
 TEST_F(DesktopTest, ScreenshotShowsTheSceneOnItsBackground) {
-    sprite("Centre", "customer_body", {0, 0, 0}, {2, 2, 1}, kRed);
+    sprite("Centre", "box", {0, 0, 0}, {2, 2, 1}, kRed);
     const Frame f = draw();
     ASSERT_EQ(f.width, 320);
     ASSERT_EQ(f.height, 200);
@@ -132,21 +134,46 @@ TEST_F(DesktopTest, ScreenshotShowsTheSceneOnItsBackground) {
     }
 }
 
-// The window's pixels map to the world through the main camera at any window size: a sprite
-// is drawn where the camera puts it, and a click there reads back as that world point.
-TEST_F(DesktopTest, WindowPixelsMapToTheWorldAtTwoSizes) {
-    sprite("Marker", "customer_body", {3, 2, 0}, {1, 1, 1}, kBlue);
-    for (const auto& [w, h] : {std::pair{320, 200}, std::pair{500, 500}}) {
-        SDL_SetWindowSize(desktop->window(), w, h);
+// The play area keeps the canvas's proportions at any window shape, with bars on the other
+// sides: a sprite is drawn where the camera puts it inside the area, a click there reads
+// back as that world point, and the kitchen's corners stay inside the window.
+TEST_F(DesktopTest, LetterboxedPlayAreaMapsPixelsToTheWorldAtOtherShapes) {
+    sprite("Marker", "box", {3, 2, 0}, {1, 1, 1}, kBlue);
+    const struct {
+        int w, h;
+        engine::sdl::PlayArea area;
+    } cases[] = {{320, 200, {0, 0, 320, 200}}, {500, 500, {0, 93, 500, 313}}, {600, 200, {140, 0, 320, 200}}};
+    for (const auto& c : cases) {
+        SDL_SetWindowSize(desktop->window(), c.w, c.h);
         const Frame f = draw();
-        ASSERT_EQ(world.screen.width, w);
-        ASSERT_EQ(world.screen.height, h);
-        ASSERT_EQ(f.width, w);
+        ASSERT_EQ(f.width, c.w);
+        const engine::sdl::PlayArea a = desktop->playArea();
+        EXPECT_EQ(a.x, c.area.x) << c.w << "x" << c.h;
+        EXPECT_EQ(a.y, c.area.y) << c.w << "x" << c.h;
+        EXPECT_EQ(a.width, c.area.width) << c.w << "x" << c.h;
+        EXPECT_EQ(a.height, c.area.height) << c.w << "x" << c.h;
+        ASSERT_EQ(world.screen.width, a.width);
+        ASSERT_EQ(world.screen.height, a.height);
+        // the camera's whole view (the kitchen) lies inside the window
+        const float halfWidth = camera->orthographicSize * static_cast<float>(a.width) / static_cast<float>(a.height);
+        for (const auto& [x, y] : {std::pair{-halfWidth, -5.0f}, std::pair{halfWidth, 5.0f}}) {
+            const engine::Vec3 corner = camera->WorldToScreenPoint({x, y, 0});
+            EXPECT_GE(corner.x + static_cast<float>(a.x), -0.5f);
+            EXPECT_LE(corner.x + static_cast<float>(a.x), static_cast<float>(c.w) + 0.5f);
+            EXPECT_GE(corner.y + static_cast<float>(a.y), -0.5f);
+            EXPECT_LE(corner.y + static_cast<float>(a.y), static_cast<float>(c.h) + 0.5f);
+        }
         const engine::Vec3 p = camera->WorldToScreenPoint({3, 2, 0});
-        EXPECT_TRUE(near(at(f, p.x, p.y), {0, 0, 255})) << w << "x" << h;
-        EXPECT_TRUE(near(at(f, p.x - static_cast<float>(h) / 10 * 0.9f, p.y), background())) << w << "x" << h;
+        const float wx = p.x + static_cast<float>(a.x), wy = p.y + static_cast<float>(a.y);
+        EXPECT_TRUE(near(at(f, wx, wy), {0, 0, 255})) << c.w << "x" << c.h;
+        if (a.y > 0) {
+            EXPECT_FALSE(near(at(f, 5, 5), background())) << "bars above and below";
+        }
+        if (a.x > 0) {
+            EXPECT_FALSE(near(at(f, 5, 100), background())) << "bars left and right";
+        }
 
-        click(static_cast<int>(p.x), static_cast<int>(p.y));
+        click(static_cast<int>(wx), static_cast<int>(wy));
         world.input = {};
         ASSERT_TRUE(desktop->PumpEvents(world));
         ASSERT_TRUE(world.input.pointerDown);
@@ -154,8 +181,24 @@ TEST_F(DesktopTest, WindowPixelsMapToTheWorldAtTwoSizes) {
         EXPECT_NEAR(back.x, 3, 0.05);
         EXPECT_NEAR(back.y, 2, 0.05);
     }
-    // one size by hand, so the mapping is not only checked against itself
-    EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({3, 2, 0}).x, 250 + 3 * 50);
+}
+
+// Icons come from the colour-emoji font in their own colours; a sprite nobody gave a look is
+// a marked grey box, not a guess from its name.
+TEST_F(DesktopTest, IconsKeepTheirColoursAndAMissingLookIsMarked) {
+    sprite("Apple", "apple", {-4, 0, 0}, {3, 3, 1}, engine::Color::white());
+    sprite("Unknown", "tomato_soup", {4, 0, 0}, {3, 3, 1}, kBlue);
+    const Frame f = draw();
+    int red = 0;
+    for (int y = 70; y < 130; ++y)
+        for (int x = 50; x < 110; ++x) {
+            const Rgb c = at(f, static_cast<float>(x), static_cast<float>(y));
+            if (c.r > 150 && c.g < 90 && c.b < 90) ++red;
+        }
+    EXPECT_GT(red, 200) << "the apple is drawn red";
+    const Rgb marked = at(f, 240, 80);
+    EXPECT_NEAR(marked.r, marked.b, 30);  // grey, not the blue tint: nothing was guessed
+    EXPECT_FALSE(near(marked, background()));
 }
 
 TEST_F(DesktopTest, DrawOrderIsLayerThenOrderThenDepthThenCreation) {
@@ -175,10 +218,10 @@ TEST_F(DesktopTest, DrawOrderIsLayerThenOrderThenDepthThenCreation) {
         {"Background", 9, -1, "Default", 0, 0, false},
     };
     for (const auto& c : cases) {
-        auto& a = sprite("A", "customer_body", {0, 0, c.zA}, {2, 2, 1}, kRed);
+        auto& a = sprite("A", "box", {0, 0, c.zA}, {2, 2, 1}, kRed);
         a.sortingLayer = c.layerA;
         a.sortingOrder = c.orderA;
-        auto& b = sprite("B", "customer_body", {0, 0, c.zB}, {2, 2, 1}, kBlue);
+        auto& b = sprite("B", "box", {0, 0, c.zB}, {2, 2, 1}, kBlue);
         b.sortingLayer = c.layerB;
         b.sortingOrder = c.orderB;
         const Rgb centre = at(draw(), 160, 100);
@@ -191,9 +234,9 @@ TEST_F(DesktopTest, DrawOrderIsLayerThenOrderThenDepthThenCreation) {
 }
 
 TEST_F(DesktopTest, HiddenThingsAreNotDrawn) {
-    auto& off = sprite("Off", "customer_body", {0, 0, 0}, {2, 2, 1}, kRed);
+    auto& off = sprite("Off", "box", {0, 0, 0}, {2, 2, 1}, kRed);
     off.gameObject().SetActive(false);
-    auto& disabled = sprite("Disabled", "customer_body", {-3, 0, 0}, {2, 2, 1}, kRed);
+    auto& disabled = sprite("Disabled", "box", {-3, 0, 0}, {2, 2, 1}, kRed);
     disabled.SetEnabled(false);
     sprite("NoImage", "", {3, 0, 0}, {2, 2, 1}, kRed);
     const Frame f = draw();
@@ -261,4 +304,17 @@ TEST_F(DesktopTest, ClicksEscapeAndClosingReachTheWorld) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(desktop->PumpEvents(world));
+}
+
+TEST_F(DesktopTest, MouseMotionMovesThePointerWithoutATap) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(desktop->window());
+    e.motion.x = 300;
+    e.motion.y = 120;
+    push(e);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_FALSE(world.input.pointerDown);
+    EXPECT_FLOAT_EQ(world.input.pointerX, 300);
+    EXPECT_FLOAT_EQ(world.input.pointerY, 120);
 }

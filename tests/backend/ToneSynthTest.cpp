@@ -8,21 +8,7 @@
 #include "engine/backend/sdl/ToneSynth.h"
 
 using engine::SoundCue;
-using engine::sdl::ToneForClip;
 using engine::sdl::ToneMixer;
-
-TEST(ToneSynth, EachClipHasItsOwnToneAndMusicLoops) {
-    const char* clips[] = {"Coin", "Click", "Trash", "Burn", "Serve", "Sizzle", "Happy", "Angry"};
-    std::set<std::pair<int, int>> seen;
-    for (const char* c : clips) {
-        const auto t = ToneForClip(c);
-        EXPECT_FALSE(t.music) << c;
-        EXPECT_EQ(t.hertz, ToneForClip(c).hertz) << c;  // the same clip always sounds the same
-        seen.insert({static_cast<int>(t.hertz[0]), t.notes * 100 + static_cast<int>(t.hertz[1])});
-    }
-    EXPECT_EQ(seen.size(), std::size(clips));
-    for (const char* m : {"BGMusic", "menu_music", "BG_Burger"}) EXPECT_TRUE(ToneForClip(m).music) << m;
-}
 
 namespace {
 SoundCue cue(const char* clip, float volume, const void* source, bool loop = false) {
@@ -47,6 +33,14 @@ SoundCue mute(const void* source, bool on) {
     return c;
 }
 
+// A chime and a music loop, as the game's art would give them.
+engine::ToneBook tones() {
+    engine::ToneBook t;
+    t["Coin"] = {false, {880, 1108, 1318}, 3, 0.25f};
+    t["BGMusic"] = {true, {196, 0, 0}, 1, 8};
+    return t;
+}
+
 // Mixes `seconds` of sound and returns the loudest sample.
 float play(ToneMixer& mixer, double seconds) {
     std::vector<float> buf(441);
@@ -62,7 +56,7 @@ float play(ToneMixer& mixer, double seconds) {
 
 TEST(ToneSynth, OneShotsEndLoopsLastUntilStopped) {
     const int a = 0, b = 0;
-    ToneMixer mixer(44100);
+    ToneMixer mixer(44100, tones());
     mixer.Apply({cue("Coin", 1, &a), cue("BGMusic", 0.8f, &b, true)});
     EXPECT_EQ(mixer.voiceCount(), 2u);
     const float peak = play(mixer, 1.0);
@@ -84,10 +78,18 @@ TEST(ToneSynth, OneShotsEndLoopsLastUntilStopped) {
 
 TEST(ToneSynth, VolumeScalesAndSilenceAddsNothing) {
     const int a = 0;
-    ToneMixer loud(44100), soft(44100), silent(44100);
+    ToneMixer loud(44100, tones()), soft(44100, tones()), silent(44100, tones());
     loud.Apply({cue("Coin", 1, &a)});
     soft.Apply({cue("Coin", 0.2f, &a)});
     silent.Apply({cue("Coin", 0, &a)});
     EXPECT_GT(play(loud, 0.2), 2 * play(soft, 0.2));
     EXPECT_EQ(silent.voiceCount(), 0u);
+}
+
+TEST(ToneSynth, AClipWithNoToneStaysSilent) {
+    const int a = 0;
+    ToneMixer mixer(44100, tones());
+    mixer.Apply({cue("Wibble", 1, &a), cue("Wibble", 1, &a)});
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    EXPECT_EQ(play(mixer, 0.1), 0.0f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -87,4 +88,56 @@ TEST_F(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
         if (std::abs(p[0] - wall[0]) + std::abs(p[1] - wall[1]) + std::abs(p[2] - wall[2]) > 90) ++standingOut;
     }
     EXPECT_GE(standingOut, 3);
+}
+
+// A window run that cannot save says so in one line on standard error and in a notice over
+// the top of the window, and ends with status 3.
+TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
+    std::ofstream(dir / "save") << "x";  // a file where the folder should be
+    options.seconds = 0.3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWindow(options), kExitNotSaved);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("restaurant: Save folder " + (dir / "save").string() + " cannot be created"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("progress will not be saved"), std::string::npos) << err;
+
+    // The notice's dark band runs across the top of the frame.
+    const pngtest::Image img = shot();
+    ASSERT_EQ(img.error, "");
+    int dark = 0;
+    for (int x = 0; x < img.width; x += 64) {
+        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
+        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
+    }
+    EXPECT_EQ(dark, img.width / 64);
+}
+
+namespace {
+// Stores a value and asks to quit in its fifth frame, as the exit dialog's yes does.
+class WindowQuitter : public engine::Behaviour<WindowQuitter> {
+public:
+    int frames = 0;
+    void Update() override {
+        if (++frames != 5) return;
+        world().prefs.SetInt("QuitMarker", 1);
+        world().Quit();
+    }
+};
+}  // namespace
+
+TEST_F(WindowRun, AQuitClosesTheWindowAfterItsFrameAndSaves) {
+    options.seconds = 600;  // the quit, not the clock, ends this run
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    session.world().CreateObject("Quitter").AddComponent<WindowQuitter>();
+    EXPECT_EQ(PlayWindow(session, options), 0);
+    EXPECT_EQ(session.world().time.frameCount, 5u);
+    EXPECT_EQ(shot().error, "");  // the quitting frame is the last one drawn
+    engine::Log log;
+    engine::PreferenceStore saved;
+    engine::PrefsFile(dir / "save", log).Load(saved);
+    EXPECT_EQ(saved.GetInt("QuitMarker", 0), 1);
 }

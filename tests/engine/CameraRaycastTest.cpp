@@ -44,12 +44,18 @@ TEST(EngineCamera, ScreenPointsMapToTheWorldThroughTheOrthographicSize) {
         Vec3 world;
     };
     const Case cases[] = {
-        {"centre", {1280, 800}, {0, 0, -10}, 5, 640, 400, {0, 0, -10}},
-        {"top left", {1280, 800}, {0, 0, -10}, 5, 0, 0, {-8, 5, -10}},
-        {"bottom right", {1280, 800}, {0, 0, -10}, 5, 1280, 800, {8, -5, -10}},
-        {"a quarter in", {1280, 800}, {0, 0, -10}, 5, 960, 200, {4, 2.5f, -10}},
-        {"moved and zoomed camera", {1280, 800}, {2, 1, -10}, 2.5f, 0, 0, {-2, 3.5f, -10}},
-        {"square screen", {800, 800}, {0, 0, -10}, 5, 0, 400, {-5, 0, -10}},
+        {.what = "centre", .screen = {1280, 800}, .camera = {0, 0, -10}, .size = 5,
+         .sx = 640, .sy = 400, .world = {0, 0, -10}},
+        {.what = "top left", .screen = {1280, 800}, .camera = {0, 0, -10}, .size = 5,
+         .sx = 0, .sy = 0, .world = {-8, 5, -10}},
+        {.what = "bottom right", .screen = {1280, 800}, .camera = {0, 0, -10}, .size = 5,
+         .sx = 1280, .sy = 800, .world = {8, -5, -10}},
+        {.what = "a quarter in", .screen = {1280, 800}, .camera = {0, 0, -10}, .size = 5,
+         .sx = 960, .sy = 200, .world = {4, 2.5f, -10}},
+        {.what = "moved and zoomed camera", .screen = {1280, 800}, .camera = {2, 1, -10}, .size = 2.5f,
+         .sx = 0, .sy = 0, .world = {-2, 3.5f, -10}},
+        {.what = "square screen", .screen = {800, 800}, .camera = {0, 0, -10}, .size = 5,
+         .sx = 0, .sy = 400, .world = {-5, 0, -10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

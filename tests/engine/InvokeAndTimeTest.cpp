@@ -201,12 +201,13 @@ TEST(EngineTime, FrameTimesAreScaledAndCapped) {
         float unscaled;
     };
     const Case cases[] = {
-        {"30 fps", kFrame, 1, kFrame, kFrame},
-        {"half speed", kFrame, 0.5f, kFrame * 0.5f, kFrame},
-        {"frozen", kFrame, 0, 0, kFrame},
-        {"a long frame is capped at 1/3 s", 2.0f, 1, 1.0f / 3, 1.0f / 3},
-        {"capped, then scaled", 1.0f, 2, 2.0f / 3, 1.0f / 3},
-        {"a negative frame counts as none", -1.0f, 1, 0, 0},
+        {.what = "30 fps", .frame = kFrame, .timeScale = 1, .delta = kFrame, .unscaled = kFrame},
+        {.what = "half speed", .frame = kFrame, .timeScale = 0.5f, .delta = kFrame * 0.5f, .unscaled = kFrame},
+        {.what = "frozen", .frame = kFrame, .timeScale = 0, .delta = 0, .unscaled = kFrame},
+        {.what = "a long frame is capped at 1/3 s", .frame = 2.0f, .timeScale = 1,
+         .delta = 1.0f / 3, .unscaled = 1.0f / 3},
+        {.what = "capped, then scaled", .frame = 1.0f, .timeScale = 2, .delta = 2.0f / 3, .unscaled = 1.0f / 3},
+        {.what = "a negative frame counts as none", .frame = -1.0f, .timeScale = 1, .delta = 0, .unscaled = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/prefs/PrefsFile.h"
@@ -243,7 +246,7 @@ TEST_F(PrefsFileTest, AFolderThatCannotBeMadeLogsOnceAndTheGameRunsOnWithoutSavi
     PrefsFile file(dir_ / "a-file" / "save", log);
     EXPECT_FALSE(file.canSave());
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("without saving"), std::string::npos);
+    EXPECT_NE(log.lines()[0].find("progress will not be saved"), std::string::npos);
     PreferenceStore store;
     file.Load(store);
     store.SetInt("TotalGems", 3);
@@ -267,6 +270,144 @@ TEST_F(PrefsFileTest, AFailedSaveLeavesTheFilesAsTheyWere) {
     fs::remove_all(dir_ / "prefs.txt.tmp");
     EXPECT_TRUE(file.Save(store));
     EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A save file that is a pipe or a folder is damaged, not waited on: the start goes on from
+// the backup.
+TEST_F(PrefsFileTest, ASaveFileThatIsNotARegularFileIsSetAsideWithoutWaiting) {
+    for (const char* kind : {"pipe", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(dir_);
+        PreferenceStore progress;
+        progress.SetInt("UnlockLevel", 9);
+        save(progress);
+        save(progress);
+        fs::remove(dir_ / "prefs.txt");
+        if (std::string_view(kind) == "pipe")
+            ASSERT_EQ(::mkfifo((dir_ / "prefs.txt").c_str(), 0644), 0);
+        else
+            fs::create_directories(dir_ / "prefs.txt");
+        engine::Log log;
+        const PreferenceStore back = reopen(log);
+        EXPECT_EQ(back.GetInt("UnlockLevel", 0), 9);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("not a regular file"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("prefs.damaged-1.txt"), std::string::npos) << log.lines()[0];
+        EXPECT_FALSE(fs::exists(dir_ / "prefs.txt"));
+    }
+}
+
+// Two copies of the game on one folder: the first to save keeps the folder; the other says
+// once that it will not save, and never overwrites what the first saved.
+TEST_F(PrefsFileTest, ASecondCopySavingIntoTheSameFolderPlaysOnWithoutSaving) {
+    engine::Log log;
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& line) { told.push_back(line); };
+    PreferenceStore first, second;
+    first.SetInt("TotalGems", 1);
+    second.SetInt("TotalGems", 2);
+    {
+        PrefsFile a(dir_, log, tell), b(dir_, log, tell);
+        ASSERT_TRUE(a.Save(first));
+        EXPECT_FALSE(b.Save(second));
+        EXPECT_FALSE(b.Save(second));
+        EXPECT_FALSE(b.canSave());
+        first.SetInt("TotalGems", 3);
+        EXPECT_TRUE(a.Save(first));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("Another copy of the game is saving into " + dir_.string()), std::string::npos);
+        EXPECT_NE(told[0].find("progress will not be saved"), std::string::npos);
+        EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 3);
+    }
+    // Once the first copy has gone, the next one saves.
+    PrefsFile c(dir_, log, tell);
+    EXPECT_TRUE(c.Save(second));
+    EXPECT_EQ(told.size(), 1u);
+}
+
+// The backup could not be kept but the save went through: the log says just that, once.
+TEST_F(PrefsFileTest, ABackupThatCannotBeKeptIsLoggedAsSuchAndTheSaveGoesThrough) {
+    PreferenceStore store;
+    store.SetInt("TotalGems", 5);
+    engine::Log log;
+    std::vector<std::string> told;
+    PrefsFile file(dir_, log, [&](const std::string& line) { told.push_back(line); });
+    ASSERT_TRUE(file.Save(store));
+    fs::create_directories(dir_ / "prefs.backup.txt" / "x");  // the old file cannot take its name
+    store.SetInt("TotalGems", 6);
+    EXPECT_TRUE(file.Save(store));
+    EXPECT_TRUE(file.Save(store));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("could not be kept as the backup"), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(log.lines()[0].find("could not be saved"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(told.empty()) << "nothing was lost: nothing to tell the player";
+    EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 6);
+}
+
+// What the player is told, once, as it happens: a damaged file set aside, a folder that
+// cannot be used, a save that failed on a full disk. Each line is in the log too.
+TEST_F(PrefsFileTest, SaveTroubleIsToldOnceAsItHappens) {
+    engine::Log log;
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& line) { told.push_back(line); };
+
+    fs::create_directories(dir_);
+    put(dir_ / "prefs.txt", "garbage");
+    {
+        PrefsFile file(dir_, log, tell);
+        PreferenceStore store;
+        file.Load(store);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("is damaged"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find((dir_ / "prefs.damaged-1.txt").string()), std::string::npos) << told[0];
+        EXPECT_TRUE(log.Contains("is damaged"));
+    }
+
+    told.clear();
+    put(dir_ / "a-file", "x");
+    PrefsFile notAFolder(dir_ / "a-file", log, tell);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find((dir_ / "a-file").string() + " cannot be created"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("progress will not be saved"), std::string::npos) << told[0];
+
+    // A disk that fills up: writes beyond a few bytes fail.
+    told.clear();
+    PreferenceStore store;
+    store.SetString("GameTutorial", "Done");
+    PrefsFile file(dir_, log, tell);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = before;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool saved1 = file.Save(store), saved2 = file.Save(store);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved1);
+    EXPECT_FALSE(saved2);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Progress could not be saved: cannot write"), std::string::npos) << told[0];
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.tmp"));
+    EXPECT_TRUE(file.Save(store));
+}
+
+TEST_F(PrefsFileTest, AReadOnlyFolderIsToldOnce) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    engine::Log log;
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& line) { told.push_back(line); };
+    fs::create_directories(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    PrefsFile readOnly(dir_ / "locked", log, tell);
+    fs::permissions(dir_ / "locked", fs::perms::owner_all);
+    EXPECT_FALSE(readOnly.canSave());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("cannot be written"), std::string::npos) << told[0];
 }
 
 }  // namespace

@@ -139,6 +139,42 @@ TEST_F(BurgerTutorialHints, AHintLeftHalfWayRunsAgain) {
     EXPECT_FALSE(panelShown());
 }
 
+// A hint cut short leaves its key "Active", which shuts the burger kitchen; once its item
+// is past level 1 (or locked again) the hint never runs to finish it. Such a level starts
+// with the key set back: the bun, the patty and the pause answer.
+TEST_F(BurgerTutorialHints, AHintKeyLeftActiveWithNoHintToRunReopensTheKitchen) {
+    for (const NewItemHint& h : kHints) {
+        if (!h.blocksTaps) continue;
+        for (const int itemLevel : {2, 0}) {
+            SCOPED_TRACE(std::string(h.key) + " with the item at " + std::to_string(itemLevel));
+            pastWalkthrough();
+            world.prefs.SetInt("TutClick", 1);  // where the cut-short hint left it
+            world.prefs.SetString(h.key, "Active");
+            // Level 5 comes before every one of these items is given: it stays locked there.
+            game::TheLevelManager::currentLevel = itemLevel == 0 ? 5 : 25;
+            for (const auto* item : {"05_Ketchup_Level", "04_Tomato_Level", "03_Cheese_Level"})
+                world.prefs.SetInt(item, std::string_view(item) == h.itemLevel ? itemLevel : 2);
+            load("BurgerGame");
+            frames(1);
+            EXPECT_EQ(key(h.key), "NotDone");
+            EXPECT_TRUE(logged(std::string(h.key) + " was left Active with no hint to run; the burger taps answer again"));
+            ASSERT_TRUE(tap("Ingredient_Bun"));
+            EXPECT_NE(dishOn("Plate01"), nullptr);
+            ui().PauseButton();
+            EXPECT_TRUE(game::TheMainUISystem::isPause);
+            EXPECT_FALSE(panelShowsWithin(1));
+            game::TheMainUISystem::isPause = false;
+            world.log.Clear();
+
+            // Should the item be new again, its hint is armed and runs.
+            world.prefs.SetInt(h.itemLevel, 1);
+            load("BurgerGame");
+            EXPECT_EQ(key(h.key), "Active");
+            EXPECT_TRUE(panelShowsWithin(2));
+        }
+    }
+}
+
 // The level's end hides the panel but leaves the hint running; it still finishes its key.
 TEST_F(BurgerTutorialHints, GameTutOffHidesThePanelAndStopsNothing) {
     pastWalkthrough();

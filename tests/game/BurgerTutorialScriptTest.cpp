@@ -15,24 +15,21 @@ TEST_F(BurgerTutorialScript, AFreshSaveFinishesTheWalkthroughAndPlaysOn) {
                    keptScript("burger_tutorial.txt"), "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
-    std::map<std::string, nlohmann::json> prefs;
-    for (const auto& p : r["prefs"]) prefs[p["key"].get<std::string>()] = p["value"];
+    std::map<std::string, nlohmann::json> prefs = prefsOf(r);
     EXPECT_EQ(prefs["GameTutorial"], "Done");
     EXPECT_EQ(prefs["CokeTutorial"], "Done");
     EXPECT_EQ(prefs["TutClick"], 7);
     EXPECT_EQ(prefs["UnlockLevel"], 2);
-    for (const auto& o : r["objects"]) {
-        if (o["name"] == "TutorialPanel") ADD_FAILURE() << "the panel is still shown";
-        if (o["name"] == "SystemController") {
-            EXPECT_EQ(o["levelOver"], "won");
-            EXPECT_GE(o["currentCoins"].get<float>(), 20.0f);
-        }
-        // Built after the walkthrough: the bun, patty and grill answer again.
-        if (o["name"] == "Plate01") {
-            EXPECT_EQ(o["heldProductID"], 1);
-            EXPECT_EQ(o["flags"]["isKekabFull"], true);
-        }
-    }
+    EXPECT_EQ(object(r, "name", "TutorialPanel"), nullptr) << "the panel is still shown";
+    const nlohmann::json* ui = object(r, "name", "SystemController");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ((*ui)["levelOver"], "won");
+    EXPECT_GE((*ui)["currentCoins"].get<float>(), 20.0f);
+    // Built after the walkthrough: the bun, patty and grill answer again.
+    const nlohmann::json* plate = object(r, "name", "Plate01");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ((*plate)["heldProductID"], 1);
+    EXPECT_EQ((*plate)["flags"]["isKekabFull"], true);
 }
 
 }  // namespace

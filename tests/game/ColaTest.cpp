@@ -1,5 +1,5 @@
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/kitchen/TheDrinkController.h"
 #include "game/kitchen/TheGlassController.h"
 #include "game/kitchen/TheProductController.h"
@@ -87,9 +87,11 @@ TEST_F(Cola, TheBurgerTutorialHoldsTheMachineBackUntilItAsksForTheCola) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.tutorial) + "/" + k.ketchupHint + "/" + std::to_string(k.tutClick));
         pref::Write(world.prefs, pref::kGameTutorial, k.tutorial);
-        pref::Write(world.prefs, pref::kGameTutorial_K, k.ketchupHint);
         pref::Write(world.prefs, pref::kTutClick, k.tutClick);
         auto seated = seat("BurgerGame", 1);
+        // As while the ketchup hint runs: a level starting with the key left "Active" and no
+        // hint to run sets it back.
+        pref::Write(world.prefs, pref::kGameTutorial_K, k.ketchupHint);
         giveOrder(*seated[0], {kColaSlot});
         ASSERT_TRUE(full(1));
         ASSERT_TRUE(tap("ColaMachine"));

@@ -90,11 +90,20 @@ TEST_F(CustomerLife, MoodZonesAtTheirBoundaries) {
         float t;
         engine::Color color;
         int sad, angry;
+        bool likeChance;  // lost on entering the yellow zone, never to come back
     };
     const Case cases[] = {
-        {20, kGreen, 0, 0},   {15.01f, kGreen, 0, 0}, {15, kYellow, 1, 0}, {10, kYellow, 1, 0},
-        {7.5f, kYellow, 1, 0}, {7, kYellow, 1, 0},    {6, kYellow, 1, 0},  {5.99f, kRed, 1, 1},
-        {2, kRed, 1, 1},      {20, kGreen, 1, 1},     {12, kYellow, 1, 1},
+        {.t = 20, .color = kGreen, .sad = 0, .angry = 0, .likeChance = true},
+        {.t = 15.01f, .color = kGreen, .sad = 0, .angry = 0, .likeChance = true},
+        {.t = 15, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 10, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 7.5f, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 7, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 6, .color = kYellow, .sad = 1, .angry = 0, .likeChance = false},
+        {.t = 5.99f, .color = kRed, .sad = 1, .angry = 1, .likeChance = false},
+        {.t = 2, .color = kRed, .sad = 1, .angry = 1, .likeChance = false},
+        {.t = 20, .color = kGreen, .sad = 1, .angry = 1, .likeChance = false},
+        {.t = 12, .color = kYellow, .sad = 1, .angry = 1, .likeChance = false},
     };
     for (const Case& k : cases) {
         c.currentcustomerWaitingTime = k.t;
@@ -102,8 +111,8 @@ TEST_F(CustomerLife, MoodZonesAtTheirBoundaries) {
         EXPECT_EQ(barColor(c), k.color) << "t = " << k.t;
         EXPECT_EQ(animator(c).FiredCount("Sad"), k.sad) << "t = " << k.t;
         EXPECT_EQ(animator(c).FiredCount("Angry"), k.angry) << "t = " << k.t;
+        EXPECT_EQ(c.isLikeChanceAlive, k.likeChance) << "t = " << k.t;
     }
-    EXPECT_FALSE(c.isLikeChanceAlive);
     EXPECT_EQ(c.gameObject().tag, "Customer");
     c.currentcustomerWaitingTime = 0.3f;
     frames(1);
@@ -124,6 +133,19 @@ TEST_F(CustomerLife, StereoBoostAddsTenSecondsAndShowsBlueUntilHalfway) {
     c.currentcustomerWaitingTime = 20;
     frames(1);
     EXPECT_EQ(barColor(c), kYellow);
+}
+
+// The boost's ten seconds are patience left, not only a longer bar: a customer seated on a
+// 30 s level waits 40 s before leaving angry.
+TEST_F(CustomerLife, StereoBoostCustomerWaitsFortySecondsBeforeLeavingAngry) {
+    game::TheBoostActivator::isStereoActive = true;
+    world.prefs.SetString("DonutGameTutorial", "Done");
+    TheCustomerController& c = firstSeated("DonutGame");
+    EXPECT_NEAR(c.currentcustomerWaitingTime, 40, 2 * kFrame);
+    step(39);
+    EXPECT_EQ(c.leavingMood, "");
+    step(1.5);
+    EXPECT_EQ(c.leavingMood, "angry");
 }
 
 TEST_F(CustomerLife, BurgerBarSinksByItsConstantsOverTheFullPatience) { checkBarShrink("BurgerGame", 0.98f, 0.557f); }

@@ -1,3 +1,6 @@
+#include <ostream>
+#include <string>
+
 #include "tests/game/DonutTutorialFixture.h"
 
 namespace pref = game::pref;
@@ -97,6 +100,54 @@ TEST_F(DonutFirstLevel, AFreshSaveIsWalkedThroughTheFirstDonutAndThenPlays) {
     EXPECT_TRUE(plate("Tray01").isBunFull);
 }
 
+// The walkthrough's frozen steps can be paused: the panel hides, resuming lets the game run
+// with the step's highlight still shown, and the next tap carries the walkthrough on to its
+// end. Paused at a frozen step, Retry starts the level and its walkthrough afresh.
+TEST_F(DonutFirstLevel, AFrozenStepCanBePausedResumedOrRetried) {
+    untilDonutAsked();
+    ASSERT_TRUE(tap("PauseButton"));
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_TRUE(game::TheMainUISystem::isPause);
+    EXPECT_FALSE(panelShown());
+    ASSERT_TRUE(tap("ResumeButton"));
+    frames(10);
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_FALSE(game::TheMainUISystem::isPause);
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_EQ(slotsShown(), "0");
+
+    ASSERT_TRUE(tap("Ingredient_Donut"));
+    EXPECT_EQ(tutText(), "\n   GREAT!");
+    ASSERT_TRUE(fried("Fryer01"));
+    frames(1);
+    ASSERT_FLOAT_EQ(timeScale(), 0);
+    ASSERT_TRUE(tap("PauseButton"));
+    ASSERT_TRUE(tap("ResumeButton"));
+    frames(10);
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    ASSERT_TRUE(tap("Fryer01"));
+    EXPECT_TRUE(plate("Tray01").isBunFull);
+    untilSeated();
+    order(*gc().currentCustomers.front()->GetComponent<game::TheCustomerController>(), {10});
+    tapAndWait("Tray01");
+    step(1.1);
+    EXPECT_EQ(key(pref::kDonutGameTutorial), "Done");
+
+    pref::Write(world.prefs, pref::kDonutGameTutorial, "");
+    untilDonutAsked();
+    ASSERT_TRUE(tap("PauseButton"));
+    ASSERT_TRUE(tap("PauseRetryButton"));
+    frames(1);
+    EXPECT_FALSE(game::TheMainUISystem::isPause);
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_FALSE(shown("PausePanel"));
+    step(3.6);
+    EXPECT_EQ(tutText(), " Now let's cook\n  Some Donuts.\n\n Tap on DONUT!");
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    ASSERT_TRUE(tap("Ingredient_Donut"));
+    EXPECT_TRUE(stove("Fryer01").isStoveFull);
+}
+
 // With every tray holding a donut the fryer tap can move nothing, and a frozen game would
 // never fly a tray to its customer to free one: the fried donut lets the game run.
 TEST_F(DonutFirstLevel, AFriedDonutFreezesOnlyWhileATrayCanTakeIt) {
@@ -138,6 +189,9 @@ struct Replay {
     int level;
 };
 
+// What the test list shows for a case.
+void PrintTo(const Replay& r, std::ostream* os) { *os << "tutorial \"" << r.tutorial << "\" on level " << r.level; }
+
 class DonutFirstLevelReplay : public DonutFirstLevel, public ::testing::WithParamInterface<Replay> {};
 
 TEST_P(DonutFirstLevelReplay, StartsOverOnlyWhileUnfinishedOnLevelOne) {
@@ -169,6 +223,10 @@ TEST_P(DonutFirstLevelReplay, StartsOverOnlyWhileUnfinishedOnLevelOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DonutFirstLevelReplay,
-                         ::testing::Values(Replay{"", 1}, Replay{"Active", 1}, Replay{"Done", 1}, Replay{"", 2}));
+                         ::testing::Values(Replay{"", 1}, Replay{"Active", 1}, Replay{"Done", 1}, Replay{"", 2}),
+                         [](const ::testing::TestParamInfo<Replay>& i) {
+                             const std::string tutorial = *i.param.tutorial ? i.param.tutorial : "Fresh";
+                             return tutorial + "OnLevel" + std::to_string(i.param.level);
+                         });
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <ostream>
+#include <string>
+
 #include "game/kitchen/JuicerMachineController.h"
 #include "tests/game/DonutTutorialFixture.h"
 
@@ -37,6 +40,9 @@ protected:
     }
 };
 
+// What the test list shows for a case.
+void PrintTo(const Topping& t, std::ostream* os) { *os << "level " << t.level << ", slot " << t.slot; }
+
 class ToppingHint : public DonutHints, public ::testing::WithParamInterface<Topping> {};
 
 // The hint talks, frames the new topping, marks it with a pop, and lets the game run all along.
@@ -69,7 +75,10 @@ TEST_P(ToppingHint, ShowsTheNewToppingOnceWhileTheGameRuns) {
     EXPECT_EQ(popSounds(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Donut, ToppingHint, ::testing::ValuesIn(kToppings));
+INSTANTIATE_TEST_SUITE_P(Donut, ToppingHint, ::testing::ValuesIn(kToppings),
+                         [](const ::testing::TestParamInfo<Topping>& i) {
+                             return "Level" + std::to_string(i.param.level);
+                         });
 
 // A hint already done leaves the level alone, the stored gate included.
 TEST_F(DonutHints, AToppingHintDoneBeforeDoesNotShowAgain) {

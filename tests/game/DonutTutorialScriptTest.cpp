@@ -15,15 +15,13 @@ TEST_F(DonutTutorialScript, AFreshSaveFinishesTheFirstDonutWalkthrough) {
               0);
     const nlohmann::json r = report("r.json");
     EXPECT_EQ(r["timeScale"], 1.0);
-    std::map<std::string, nlohmann::json> prefs;
-    for (const auto& p : r["prefs"]) prefs[p["key"].get<std::string>()] = p["value"];
+    std::map<std::string, nlohmann::json> prefs = prefsOf(r);
     EXPECT_EQ(prefs["DonutGameTutorial"], "Done");
     EXPECT_EQ(prefs["D_TutClick"], 2);
     EXPECT_EQ(prefs["Tut_Active"], "Active");
-    for (const auto& o : r["objects"])
-        if (o["name"] == "SystemController") {
-            EXPECT_EQ(o["currentCoins"].get<float>(), 3.0f) << "one donut served";
-        }
+    const nlohmann::json* ui = object(r, "name", "SystemController");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ((*ui)["currentCoins"].get<float>(), 3.0f) << "one donut served";
 }
 
 }  // namespace

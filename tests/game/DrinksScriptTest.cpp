@@ -37,15 +37,11 @@ TEST_F(DrinkScripts, EachRestaurantServesItsDrinkToTheSeededCustomerWhoOrderedIt
         for (const std::string& p : k.prefs) args.insert(args.end(), {"--pref", p});
         ASSERT_EQ(run(args), 0);
         const nlohmann::json r = report("r.json");
-        int served = 0;
-        for (const auto& o : r["objects"]) {
-            if (o["name"] == "SystemController") {
-                EXPECT_EQ(o["currentCoins"].get<float>(), k.coins);
-            }
-            // A one-drink order: the customer took the drink and leaves happy.
-            if (o.contains("leavingMood") && o["leavingMood"] == "happy") ++served;
-        }
-        EXPECT_EQ(served, 1);
+        const nlohmann::json* ui = object(r, "name", "SystemController");
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ((*ui)["currentCoins"].get<float>(), k.coins);
+        // A one-drink order: the customer took the drink and leaves happy.
+        EXPECT_EQ(count(r, "leavingMood", "happy"), 1);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/physics/Raycast.h"
 #include "engine/render/Animation.h"
-#include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheBoostActivator.h"
+#include "game/progression/TheLevelManager.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace {

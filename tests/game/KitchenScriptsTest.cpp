@@ -14,16 +14,14 @@ protected:
                        tutorial + "=string:Done", "--script", keptScript(scriptName), "--report", path("r.json")}),
                   0);
         const nlohmann::json r = report("r.json");
-        int happy = 0;
-        bool scored = false, emptied = false;
-        for (const auto& o : r["objects"]) {
-            if (o.contains("leavingMood") && o["leavingMood"] == "happy") ++happy;
-            if (o["name"] == "SystemController") scored = o["currentCoins"].get<float>() == coins;
-            if (o["name"] == tray) emptied = o["heldProductID"] == 0 && o["flags"]["DisableTrash"] == true;
-        }
-        EXPECT_EQ(happy, 1);
-        EXPECT_TRUE(scored);
-        EXPECT_TRUE(emptied);
+        EXPECT_EQ(count(r, "leavingMood", "happy"), 1);
+        const nlohmann::json* ui = object(r, "name", "SystemController");
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ((*ui)["currentCoins"].get<float>(), coins);
+        const nlohmann::json* emptied = object(r, "name", tray);
+        ASSERT_NE(emptied, nullptr);
+        EXPECT_EQ((*emptied)["heldProductID"], 0);
+        EXPECT_EQ((*emptied)["flags"]["DisableTrash"], true);
     }
 };
 

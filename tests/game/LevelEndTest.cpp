@@ -39,16 +39,18 @@ TEST_F(LevelEnd, WinningUnlocksTheNextLevelOrMarksTheRestaurantDone) {
         int unlock;
         const char* done;
     } cases[] = {
-        {"BurgerGame", 1, 0, 2, ""},  // a new player
-        {"BurgerGame", 12, 12, 13, ""},
-        {"BurgerGame", 5, 12, 12, ""},  // an older level replayed: only the coins change
-        {"BurgerGame", 29, 29, 30, ""},
-        {"BurgerGame", 30, 30, 30, "Done"},
-        {"BurgerGame", 30, 29, 30, "Done"},  // never past the last level
-        {"DonutGame", 59, 59, 60, ""},
-        {"DonutGame", 60, 60, 60, "Done"},
-        {"PizzaGame", 60, 60, 60, "Done"},
-        {"PizzaGame", 33, 33, 34, ""},
+        {.scene = "BurgerGame", .level = 1, .storedUnlock = 0, .unlock = 2, .done = ""},  // a new player
+        {.scene = "BurgerGame", .level = 12, .storedUnlock = 12, .unlock = 13, .done = ""},
+        // An older level replayed: only the coins change.
+        {.scene = "BurgerGame", .level = 5, .storedUnlock = 12, .unlock = 12, .done = ""},
+        {.scene = "BurgerGame", .level = 29, .storedUnlock = 29, .unlock = 30, .done = ""},
+        {.scene = "BurgerGame", .level = 30, .storedUnlock = 30, .unlock = 30, .done = "Done"},
+        // Never past the last level.
+        {.scene = "BurgerGame", .level = 30, .storedUnlock = 29, .unlock = 30, .done = "Done"},
+        {.scene = "DonutGame", .level = 59, .storedUnlock = 59, .unlock = 60, .done = ""},
+        {.scene = "DonutGame", .level = 60, .storedUnlock = 60, .unlock = 60, .done = "Done"},
+        {.scene = "PizzaGame", .level = 60, .storedUnlock = 60, .unlock = 60, .done = "Done"},
+        {.scene = "PizzaGame", .level = 33, .storedUnlock = 33, .unlock = 34, .done = ""},
     };
     const std::pair<std::string, std::string> keys[] = {{"BurgerGame", "UnlockLevel"},
                                                         {"DonutGame", "UnlockDonutLevel"},

@@ -34,12 +34,13 @@ TEST_F(LevelGoals, EveryPathCreditsADishByTheMainGoal) {
         float coins, score, dishes;
         const char* goalText;
     } cases[] = {
-        {1, 5, 0, 5, 5, 0, "5"},
-        {1, 12, 2, 14, 14, 0, "14"},
-        {2, 5, 0, 10, 0, 0, "0"},
-        {3, 5, 0, 10, 1, 1, "1"},
-        {3, 4, 1, 10, 1, 1, "1"},
-        {7, 5, 0, 0, 0, 0, "0"},  // an unknown goal credits nothing
+        {.goal = 1, .value = 5, .tip = 0, .coins = 5, .score = 5, .dishes = 0, .goalText = "5"},
+        {.goal = 1, .value = 12, .tip = 2, .coins = 14, .score = 14, .dishes = 0, .goalText = "14"},
+        {.goal = 2, .value = 5, .tip = 0, .coins = 10, .score = 0, .dishes = 0, .goalText = "0"},
+        {.goal = 3, .value = 5, .tip = 0, .coins = 10, .score = 1, .dishes = 1, .goalText = "1"},
+        {.goal = 3, .value = 4, .tip = 1, .coins = 10, .score = 1, .dishes = 1, .goalText = "1"},
+        // An unknown goal credits nothing.
+        {.goal = 7, .value = 5, .tip = 0, .coins = 0, .score = 0, .dishes = 0, .goalText = "0"},
     };
     for (const Case& c : cases) {
         // Plates and ovens: one call. Drink stations: the counters, as they call them.

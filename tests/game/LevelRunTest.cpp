@@ -39,10 +39,9 @@ TEST_F(LevelRun, TheReportShowsTheChosenLevelAndTheNextRunSeesTheSave) {
     ASSERT_EQ(run({"--scene", "BurgerGame", "--level", "29"}), 0);
     const nlohmann::json second = report();
     EXPECT_EQ(second["levelRecord"]["customerWaitTime"].get<float>(), 19.3f);
-    bool coins = false;
-    for (const auto& p : second["prefs"])
-        if (p["key"] == "TotalCoins") coins = p["value"].get<float>() == 300.1f;
-    EXPECT_TRUE(coins) << second["prefs"].dump();
+    std::map<std::string, nlohmann::json> prefs = prefsOf(second);
+    ASSERT_TRUE(prefs.contains("TotalCoins")) << second["prefs"].dump();
+    EXPECT_EQ(prefs["TotalCoins"].get<float>(), 300.1f);
 }
 
 TEST_F(LevelRun, ALevelOutsideTheRestaurantIsRefusedAndTheSaveUntouched) {

@@ -36,11 +36,12 @@ TEST_F(LevelSound, SettingsAndStereoBoostChooseTheChannels) {
         bool levelMusic, boostMusic, effectsMuted;
     };
     const Case cases[] = {
-        {0, 0, false, true, false, false},
-        {1, 0, false, false, false, false},
-        {1, 0, true, false, true, false},  // the boost music plays even with music off
-        {0, 0, true, false, true, false},
-        {0, 1, false, true, false, true},
+        {.music = 0, .effects = 0, .stereo = false, .levelMusic = true, .boostMusic = false, .effectsMuted = false},
+        {.music = 1, .effects = 0, .stereo = false, .levelMusic = false, .boostMusic = false, .effectsMuted = false},
+        // The boost music plays even with music off.
+        {.music = 1, .effects = 0, .stereo = true, .levelMusic = false, .boostMusic = true, .effectsMuted = false},
+        {.music = 0, .effects = 0, .stereo = true, .levelMusic = false, .boostMusic = true, .effectsMuted = false},
+        {.music = 0, .effects = 1, .stereo = false, .levelMusic = true, .boostMusic = false, .effectsMuted = true},
     };
     for (const Case& c : cases) {
         engine::World w;

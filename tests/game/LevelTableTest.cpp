@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/LevelSelect.h"
 #include "game/progression/LevelTable.h"

@@ -16,16 +16,14 @@ TEST_F(LevelWinScript, ServingEnoughWinsTheLevelAndUnlocksTheNext) {
               0);
     const nlohmann::json r = report("r.json");
     EXPECT_EQ(r["timeScale"], 0.0);
-    std::map<std::string, nlohmann::json> prefs;
-    for (const auto& p : r["prefs"]) prefs[p["key"].get<std::string>()] = p["value"];
+    std::map<std::string, nlohmann::json> prefs = prefsOf(r);
     EXPECT_EQ(prefs["UnlockLevel"], 2);
     ASSERT_TRUE(prefs.contains("TotalCoins"));
-    for (const auto& o : r["objects"])
-        if (o["name"] == "SystemController") {
-            EXPECT_EQ(o["levelOver"], "won");
-            EXPECT_GE(o["currentCoins"].get<float>(), 20.0f);
-            EXPECT_EQ(prefs["TotalCoins"], o["currentCoins"]);
-        }
+    const nlohmann::json* ui = object(r, "name", "SystemController");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ((*ui)["levelOver"], "won");
+    EXPECT_GE((*ui)["currentCoins"].get<float>(), 20.0f);
+    EXPECT_EQ(prefs["TotalCoins"], (*ui)["currentCoins"]);
 }
 
 }  // namespace

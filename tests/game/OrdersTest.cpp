@@ -94,12 +94,27 @@ TEST_F(Orders, OpenRangeGrowsWithTheLevelAndKeepsItsValueOutsideTheTable) {
         int level, length;
     };
     const Case cases[] = {
-        {"BurgerGame", 1, 2},  {"BurgerGame", 4, 3},  {"BurgerGame", 16, 4}, {"BurgerGame", 22, 5},
-        {"BurgerGame", 30, 7}, {"BurgerGame", 31, 7}, {"BurgerGame", 0, 7},  {"DonutGame", 3, 1},
-        {"DonutGame", 11, 2},  {"DonutGame", 12, 3},  {"DonutGame", 34, 4},  {"DonutGame", 44, 5},
-        {"DonutGame", 45, 8},  {"DonutGame", 61, 8},  {"PizzaGame", 0, 1},   {"PizzaGame", 14, 2},
-        {"PizzaGame", 21, 3},  {"PizzaGame", 30, 4},  {"PizzaGame", 38, 5},  {"PizzaGame", 60, 33},
-        {"PizzaGame", -1, 33},
+        {.scene = "BurgerGame", .level = 1, .length = 2},
+        {.scene = "BurgerGame", .level = 4, .length = 3},
+        {.scene = "BurgerGame", .level = 16, .length = 4},
+        {.scene = "BurgerGame", .level = 22, .length = 5},
+        {.scene = "BurgerGame", .level = 30, .length = 7},
+        {.scene = "BurgerGame", .level = 31, .length = 7},
+        {.scene = "BurgerGame", .level = 0, .length = 7},
+        {.scene = "DonutGame", .level = 3, .length = 1},
+        {.scene = "DonutGame", .level = 11, .length = 2},
+        {.scene = "DonutGame", .level = 12, .length = 3},
+        {.scene = "DonutGame", .level = 34, .length = 4},
+        {.scene = "DonutGame", .level = 44, .length = 5},
+        {.scene = "DonutGame", .level = 45, .length = 8},
+        {.scene = "DonutGame", .level = 61, .length = 8},
+        {.scene = "PizzaGame", .level = 0, .length = 1},
+        {.scene = "PizzaGame", .level = 14, .length = 2},
+        {.scene = "PizzaGame", .level = 21, .length = 3},
+        {.scene = "PizzaGame", .level = 30, .length = 4},
+        {.scene = "PizzaGame", .level = 38, .length = 5},
+        {.scene = "PizzaGame", .level = 60, .length = 33},
+        {.scene = "PizzaGame", .level = -1, .length = 33},
     };
     game::TheCustomerController::unlockedProductLength = 0;
     std::string loaded;

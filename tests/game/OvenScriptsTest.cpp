@@ -10,17 +10,6 @@ namespace {
 
 using OvenScripts = RunFixture;
 
-const nlohmann::json* object(const nlohmann::json& report, const std::string& key, const std::string& value) {
-    for (const auto& o : report["objects"])
-        if (o.contains(key) && o[key] == value) return &o;
-    return nullptr;
-}
-const nlohmann::json* withField(const nlohmann::json& report, const std::string& field) {
-    for (const auto& o : report["objects"])
-        if (o.contains(field)) return &o;
-    return nullptr;
-}
-
 TEST_F(OvenScripts, BuildsBakesAndServesAPizza) {
     ASSERT_EQ(run({"--headless", "--seconds", "17", "--scene", "PizzaGame", "--level", "1", "--seed", "1", "--pref",
                    "PizzaGameTutorial=string:Done", "--pref", "P_TutClicki=int:2", "--script",

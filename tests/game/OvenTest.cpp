@@ -1,6 +1,6 @@
 #include "engine/render/Renderers.h"
-#include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheBoostActivator.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "tests/game/PanOvenFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "tests/game/PanOvenFixture.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Renderers.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "tests/game/PanOvenFixture.h"
 
 namespace {

@@ -9,27 +9,17 @@ namespace {
 
 using PizzaTutorialScript = RunFixture;
 
-const nlohmann::json* object(const nlohmann::json& report, const std::string& key, const std::string& value) {
-    for (const auto& o : report["objects"])
-        if (o.contains(key) && o[key] == value) return &o;
-    return nullptr;
-}
-const nlohmann::json* pref(const nlohmann::json& report, const std::string& key) {
-    for (const auto& p : report["prefs"])
-        if (p["key"] == key) return &p["value"];
-    return nullptr;
-}
-
 TEST_F(PizzaTutorialScript, AFreshSaveIsWalkedToTheFirstPizzaServed) {
     ASSERT_EQ(run({"--headless", "--seconds", "22", "--scene", "PizzaGame", "--level", "1", "--seed", "1", "--script",
                    keptScript("pizza_tutorial.txt"), "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
-    ASSERT_NE(pref(r, "PizzaGameTutorial"), nullptr);
-    EXPECT_EQ(*pref(r, "PizzaGameTutorial"), "Done");
-    EXPECT_EQ(*pref(r, "P_TutClick"), 2);
-    EXPECT_EQ(*pref(r, "P_TutClicki"), 2);
-    for (const char* guard : {"Tutu_Active", "Tutu_Active1", "Tutu_Active2"}) EXPECT_EQ(*pref(r, guard), "Active");
+    std::map<std::string, nlohmann::json> prefs = prefsOf(r);
+    ASSERT_TRUE(prefs.contains("PizzaGameTutorial"));
+    EXPECT_EQ(prefs["PizzaGameTutorial"], "Done");
+    EXPECT_EQ(prefs["P_TutClick"], 2);
+    EXPECT_EQ(prefs["P_TutClicki"], 2);
+    for (const char* guard : {"Tutu_Active", "Tutu_Active1", "Tutu_Active2"}) EXPECT_EQ(prefs[guard], "Active");
     EXPECT_EQ(r["timeScale"], 1) << "the tutorial leaves the game running";
     EXPECT_EQ(object(r, "name", "TutorialPanel"), nullptr) << "the panel is hidden at the end";
 

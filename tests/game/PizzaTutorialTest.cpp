@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderers.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "tests/game/PanOvenFixture.h"
 
@@ -152,6 +152,52 @@ TEST_F(PizzaTutorial, ANewPlayerIsWalkedThroughTheFirstPizzaAndThenPlays) {
     EXPECT_GT(ui().currentCoins, coinsBefore);
     EXPECT_EQ(std::count_if(others.begin(), others.end(), [](auto* c) { return c->isCustomerGetProduct; }), 1);
     EXPECT_EQ(timeScale(), 1);
+}
+
+// The walkthrough's frozen steps can be paused and resumed (the game then runs with the
+// step's highlight still shown) and the walkthrough still finishes; paused at a frozen step,
+// Retry starts it afresh.
+TEST_F(PizzaTutorial, AFrozenStepCanBePausedResumedOrRetried) {
+    const auto pauseAndResume = [&] {
+        ASSERT_TRUE(tap("PauseButton"));
+        EXPECT_TRUE(game::TheMainUISystem::isPause);
+        EXPECT_FALSE(panelShown());
+        ASSERT_TRUE(tap("ResumeButton"));
+        frames(10);
+        EXPECT_FALSE(game::TheMainUISystem::isPause);
+        EXPECT_EQ(timeScale(), 1);
+    };
+    load("PizzaGame");
+    step(3.6);
+    ASSERT_EQ(timeScale(), 0);
+    pauseAndResume();
+    EXPECT_TRUE(slotShown(0));
+    ASSERT_TRUE(tap("Ingredient_Sauce"));
+    step(1.1);
+    ASSERT_EQ(timeScale(), 0);  // asking for the cheese
+    pauseAndResume();
+    EXPECT_TRUE(slotShown(1));
+    ASSERT_TRUE(tap("Ingredient_PCheese"));
+    step(1.1);
+    singleTapPan();
+    ASSERT_TRUE(ovenFull());
+    step(3.3);
+    EXPECT_EQ(key("PizzaGameTutorial"), "Done");
+
+    world.prefs.SetString("PizzaGameTutorial", "");
+    load("PizzaGame");
+    step(3.6);
+    ASSERT_EQ(timeScale(), 0);
+    ASSERT_TRUE(tap("PauseButton"));
+    ASSERT_TRUE(tap("PauseRetryButton"));
+    frames(1);
+    EXPECT_FALSE(game::TheMainUISystem::isPause);
+    EXPECT_EQ(timeScale(), 1);
+    step(3.6);
+    EXPECT_EQ(tutText(), " Let's start with\n  small first.\n\nAdd some Sauce!");
+    EXPECT_EQ(timeScale(), 0);
+    ASSERT_TRUE(tap("Ingredient_Sauce"));
+    EXPECT_TRUE(pan().isSauceFull);
 }
 
 // Replayed after the walkthrough, level 1 shows nothing and never freezes.

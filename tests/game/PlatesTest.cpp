@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/render/Animation.h"
-#include "game/common/TheBoostActivator.h"
-#include "game/common/TheLevelManager.h"
+#include "game/progression/TheBoostActivator.h"
+#include "game/progression/TheLevelManager.h"
 #include "tests/game/KitchenFixture.h"
 
 using game::TheCustomerController;
@@ -169,8 +169,11 @@ TEST_F(Plates, TheScoreFollowsTheMainGoalAndTheLightsBoostTips) {
         const char* tip;
     };
     const Case cases[] = {
-        {1, false, 8, 8, 0, ""},   {1, true, 12, 14, 0, "+2"}, {1, true, 4, 4, 0, ""},
-        {2, true, 12, 28, 0, "+2"}, {3, false, 8, 16, 1, ""},
+        {.goal = 1, .lights = false, .value = 8, .coins = 8, .dishes = 0, .tip = ""},
+        {.goal = 1, .lights = true, .value = 12, .coins = 14, .dishes = 0, .tip = "+2"},
+        {.goal = 1, .lights = true, .value = 4, .coins = 4, .dishes = 0, .tip = ""},
+        {.goal = 2, .lights = true, .value = 12, .coins = 28, .dishes = 0, .tip = "+2"},
+        {.goal = 3, .lights = false, .value = 8, .coins = 16, .dishes = 1, .tip = ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("goal " + std::to_string(k.goal) + " value " + std::to_string(k.value));

@@ -1,6 +1,6 @@
 #include "engine/render/Animation.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/kitchen/JuicerMachineController.h"
 #include "game/kitchen/ShakeController.h"
 #include "tests/game/DrinksFixture.h"

@@ -1,6 +1,6 @@
 #include "game/common/PrefKeys.h"
 #include "game/common/ProductTable.h"
-#include "game/common/TheBoostActivator.h"
+#include "game/progression/TheBoostActivator.h"
 #include "game/kitchen/DrinkReadyController.h"
 #include "game/kitchen/TheSoftDrinkController.h"
 #include "tests/game/DrinksFixture.h"

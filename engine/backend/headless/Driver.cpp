@@ -43,6 +43,8 @@ nlohmann::json ReportWorld(const World& world) {
     r["time"] = world.time.time;
     r["timeScale"] = world.time.timeScale;
     r["frames"] = world.time.frameCount;
+    if (!world.pendingSceneName().empty()) r["loadingScene"] = world.pendingSceneName();
+    if (world.quitRequested()) r["quit"] = true;
     auto& prefs = r["prefs"] = nlohmann::json::array();
     for (const auto& [key, value] : world.prefs.entries()) {
         nlohmann::json e{{"key", key}};

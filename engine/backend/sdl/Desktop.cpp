@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/Desktop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/backend/sdl/DrawContext.h"
@@ -25,7 +26,21 @@ bool glOnTheCpu(SDL_Renderer* renderer) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
 }
 
+constexpr Color kBars{0.16f, 0.12f, 0.10f, 1};
+
 }  // namespace
+
+PlayArea FitPlayArea(int windowWidth, int windowHeight) {
+    const float aspect = kCanvasWidth / kCanvasHeight;
+    PlayArea a;
+    a.width = std::min(windowWidth, static_cast<int>(std::lround(static_cast<float>(windowHeight) * aspect)));
+    a.height = std::min(windowHeight, static_cast<int>(std::lround(static_cast<float>(a.width) / aspect)));
+    a.width = std::max(1, a.width);
+    a.height = std::max(1, a.height);
+    a.x = (windowWidth - a.width) / 2;
+    a.y = (windowHeight - a.height) / 2;
+    return a;
+}
 
 std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::string& error) {
     std::unique_ptr<Desktop> d(new Desktop());
@@ -62,17 +77,26 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::str
     }
     d->painter_ = std::make_unique<Painter>(d->renderer_.get());
     d->text_ = std::make_unique<TextRenderer>(d->renderer_.get(), settings.regularFont, settings.boldFont);
-    if (settings.sound) d->sound_ = std::make_unique<SoundOutput>();
+    d->icons_ = std::make_unique<IconRenderer>(d->renderer_.get(), settings.iconFont);
+    d->looks_ = settings.looks;
+    if (settings.sound) d->sound_ = std::make_unique<SoundOutput>(settings.tones);
     return d;
 }
 
 // Members go in reverse order: sound, text, painter, renderer, window, then the video system.
 Desktop::~Desktop() = default;
 
+PlayArea Desktop::playArea() const {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+    return FitPlayArea(dw, dh);
+}
+
 bool Desktop::PumpEvents(World& world) {
     int dw = 0, dh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
     SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const PlayArea area = FitPlayArea(dw, dh);
     // Mouse positions come in window points; the world counts drawable pixels (high-DPI).
     const float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
     const float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
@@ -87,9 +111,13 @@ bool Desktop::PumpEvents(World& world) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     world.input.pointerDown = true;
-                    world.input.pointerX = static_cast<float>(e.button.x) * sx;
-                    world.input.pointerY = static_cast<float>(e.button.y) * sy;
+                    world.input.pointerX = static_cast<float>(e.button.x) * sx - static_cast<float>(area.x);
+                    world.input.pointerY = static_cast<float>(e.button.y) * sy - static_cast<float>(area.y);
                 }
+                break;
+            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
+                world.input.pointerX = static_cast<float>(e.motion.x) * sx;
+                world.input.pointerY = static_cast<float>(e.motion.y) * sy;
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) world.input.backDown = true;
@@ -97,24 +125,47 @@ bool Desktop::PumpEvents(World& world) {
             default: break;
         }
     }
-    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
-    if (dw > 0 && dh > 0) world.screen = {dw, dh};
+    if (const PlayArea now = playArea(); now.width > 0 && now.height > 0) world.screen = {now.width, now.height};
     return open;
 }
 
 void Desktop::Draw(const World& world) {
     const Camera* camera = Camera::main(world);
-    painter_->Clear(camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1});
+    // Bars around the play area; drawing inside it is clipped to it.
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    painter_->Clear(kBars);
+    const PlayArea area = playArea();
+    const SDL_Rect view{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer_.get(), &view);
+    painter_->Fill(camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1});
     if (camera && world.screen.height > 0 && camera->orthographicSize > 0) {
         const float ppu = static_cast<float>(world.screen.height) / (2 * camera->orthographicSize);
         const float uiScale = std::min(static_cast<float>(world.screen.width) / kCanvasWidth,
                                        static_cast<float>(world.screen.height) / kCanvasHeight);
-        DrawContext ctx{*painter_, *text_, *camera, ppu, uiScale};
+        DrawContext ctx{*painter_, *text_, *icons_, looks_, missingLooks_, camera, ppu, uiScale};
         DrawScene(world, ctx);
         DrawInterface(world, ctx);
     }
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
     painter_->EndFrame();
     text_->EndFrame();
+    icons_->EndFrame();
+}
+
+void Desktop::DrawNotice(std::string_view line) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (!text_->available() || line.empty() || w <= 0) return;
+    TextStyle style;
+    style.pixels = 18;
+    style.color = {1.0f, 0.96f, 0.88f, 1};
+    // A long line (a path in it, say) shrinks to fit the window.
+    while (style.pixels > 10 && text_->Measure(line, style).x > w - 32) --style.pixels;
+    const SDL_Rect band{0, 0, w, text_->Measure(line, style).y + 14};
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), 48, 26, 22, 225);
+    SDL_RenderFillRect(renderer_.get(), &band);
+    text_->Draw(line, static_cast<float>(w) / 2, static_cast<float>(band.h) / 2, style);
 }
 
 bool Desktop::Capture(Frame& out, std::string& error) const {

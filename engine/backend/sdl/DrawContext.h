@@ -1,6 +1,11 @@
 #pragma once
+#include <set>
+#include <string>
+
+#include "engine/backend/sdl/IconRenderer.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/TextRenderer.h"
+#include "engine/render/Look.h"
 
 namespace engine {
 class Camera;
@@ -12,7 +17,10 @@ namespace engine::sdl {
 struct DrawContext {
     Painter& painter;
     TextRenderer& text;
-    const Camera& camera;
+    IconRenderer& icons;
+    const LookBook& looks;
+    std::set<std::string>& missingLooks;  // names already reported as having no look
+    const Camera* camera;
     float pixelsPerUnit;  // world units to screen pixels under the main camera
     float uiScale;        // the interface canvas's scale on this screen
 };

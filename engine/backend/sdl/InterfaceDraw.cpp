@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/backend/sdl/LookDraw.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
-#include "engine/backend/sdl/ShapeStyle.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -22,7 +22,7 @@ namespace {
 // without one, a point where its object stands under the main camera.
 ScreenRect placeOf(const GameObject& o, const DrawContext& ctx) {
     if (const auto* r = o.GetComponent<RectTransform>()) return r->OnScreen();
-    const Vec3 p = ctx.camera.WorldToScreenPoint(o.transform.position());
+    const Vec3 p = ctx.camera->WorldToScreenPoint(o.transform.position());
     return {p.x, p.y, 0, 0};
 }
 
@@ -48,7 +48,8 @@ bool drawText(const Component& c, DrawContext& ctx) {
     return true;
 }
 
-// A picture: the shape its sprite name gives, filled from the left up to its fill amount.
+// A picture: its sprite's look, or a plain rectangle of its colour without a sprite, filled
+// from the left up to its fill amount.
 bool drawImage(const Component& c, DrawContext& ctx) {
     const auto* img = dynamic_cast<const Image*>(&c);
     if (!img) return false;
@@ -56,9 +57,13 @@ bool drawImage(const Component& c, DrawContext& ctx) {
     const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
     const float w = std::round(r.width * fill), h = std::round(r.height);
     if (w < 1 || h < 1 || img->color.a <= 0) return true;
-    ShapeStyle style = StyleForName(img->sprite.empty() ? img->gameObject().name : img->sprite);
-    if (img->sprite.empty()) style = {ShapeKind::Box, Color::white(), Color::white(), false, {}};  // a plain panel
-    ctx.painter.Draw(BuildShape(style, img->color, w, h), {r.x - r.width / 2 + w / 2, r.y});
+    const Placement at{r.x - r.width / 2 + w / 2, r.y};
+    if (img->sprite.empty()) {
+        ShapeGeometry plain = BuildShape({.round = 0, .outlined = false}, img->color, w, h);
+        ctx.painter.Draw(plain, at);
+    } else {
+        DrawLook(ctx, img->sprite, img->color, w, h, at);
+    }
     return true;
 }
 
@@ -70,9 +75,8 @@ bool drawButton(const Component& c, DrawContext& ctx) {
     if (o.GetComponent<Image>()) {
         if (!b->interactable) {
             const ScreenRect r = placeOf(o, ctx);
-            ShapeGeometry veil = BuildShape({ShapeKind::Box, {0.5f, 0.5f, 0.5f, 0.55f}, {}, false, {}}, Color::white(),
-                                            std::round(r.width), std::round(r.height));
-            veil.outlineWidth = 0;
+            const ShapeGeometry veil = BuildShape({.color = {0.5f, 0.5f, 0.5f, 0.55f}, .round = 0.5f, .outlined = false},
+                                                  Color::white(), std::round(r.width), std::round(r.height));
             ctx.painter.Draw(veil, {r.x, r.y});
         }
         return true;  // the image drew the face
@@ -80,8 +84,7 @@ bool drawButton(const Component& c, DrawContext& ctx) {
     const ScreenRect r = placeOf(o, ctx);
     if (r.width < 1 || r.height < 1) return true;
     const Color face = b->interactable ? Color{0.98f, 0.64f, 0.22f, 1} : Color{0.72f, 0.70f, 0.68f, 1};
-    ctx.painter.Draw(BuildShape({ShapeKind::Box, face, face, false, {}}, Color::white(), std::round(r.width),
-                                std::round(r.height)),
+    ctx.painter.Draw(BuildShape({.color = face, .round = 0.5f}, Color::white(), std::round(r.width), std::round(r.height)),
                      {r.x, r.y});
     return true;
 }

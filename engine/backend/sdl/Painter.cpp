@@ -67,6 +67,12 @@ void Painter::Clear(const Color& c) const {
     SDL_RenderClear(renderer_);
 }
 
+void Painter::Fill(const Color& c) const {
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
 void Painter::convex(const Points& pts, const SDL_Color& c) {
     const int base = static_cast<int>(vertices_.size());
     vertices_.push_back({centroid(pts), c, {0, 0}});

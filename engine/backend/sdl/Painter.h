@@ -21,6 +21,8 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
     void Clear(const Color& c) const;
+    // Fills the current viewport with an opaque colour.
+    void Fill(const Color& c) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
     // Lets go of shapes not drawn for a while.
     void EndFrame();

@@ -5,8 +5,9 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/backend/sdl/DrawRules.h"
+#include "engine/backend/sdl/LookDraw.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
-#include "engine/backend/sdl/ShapeStyle.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr Color kBarGreen{0.33f, 0.80f, 0.07f, 1};
-constexpr Color kInk{0.15f, 0.14f, 0.16f, 1};
 
 struct Item {
     int rank;
@@ -53,32 +53,11 @@ Pose poseOf(const GameObject& o) {
 
 bool lightColour(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f; }
 
-void drawLabel(DrawContext& ctx, const std::string& label, float x, float y, float w, float h, bool centred) {
-    if (label.empty() || std::min(w, h) < 30 || !ctx.text.available()) return;
-    TextStyle style;
-    style.bold = true;
-    style.pixels = static_cast<int>(std::clamp(h * 0.2f, 11.0f, 18.0f * std::max(1.0f, ctx.uiScale)));
-    SDL_Point size = ctx.text.Measure(label, style);
-    if (static_cast<float>(size.x) > w * 0.9f) {
-        style.pixels = static_cast<int>(static_cast<float>(style.pixels) * w * 0.9f / static_cast<float>(size.x));
-        if (style.pixels < 10) return;
-        size = ctx.text.Measure(label, style);
-    }
-    const float ph = static_cast<float>(size.y) + 4, pw = static_cast<float>(size.x) + ph * 0.7f;
-    const float cy = centred ? y : y + h / 2 - ph / 2 - h * 0.06f;
-    ShapeGeometry pill = BuildShape({ShapeKind::Capsule, {1, 1, 1, 0.88f}, {1, 1, 1, 0.88f}, false, {}}, Color::white(),
-                                    pw, ph);
-    pill.outlineWidth = 0;
-    ctx.painter.Draw(pill, {x, cy});
-    style.color = kInk;
-    ctx.text.Draw(label, x, cy, style);
-}
-
 void drawItem(const Item& it, DrawContext& ctx) {
     const GameObject& o = *it.object;
     const Vec3 pos = o.transform.position();
     const Vec3 scale = o.transform.lossyScale();
-    const Vec3 at = ctx.camera.WorldToScreenPoint(pos);
+    const Vec3 at = ctx.camera->WorldToScreenPoint(pos);
     // whole pixels, so a shape that shrinks slowly is redrawn once per pixel, not every frame
     const float unit = ctx.pixelsPerUnit * it.imageSize;
     const float w = std::round(std::abs(scale.x) * unit), h = std::round(std::abs(scale.y) * unit);
@@ -92,35 +71,31 @@ void drawItem(const Item& it, DrawContext& ctx) {
         return;
     }
     const std::string& name = it.name->empty() ? it.material->name : *it.name;
-    const ShapeStyle style = StyleForName(name.empty() ? o.name : name);
-    ctx.painter.Draw(BuildShape(style, it.tint, w, h), place);
-    if (style.labelled) drawLabel(ctx, style.label, at.x, at.y, w, h, style.kind == ShapeKind::Box);
+    DrawLook(ctx, name.empty() ? o.name : name, it.tint, w, h, place);
 }
 
-// A playing effect: a ring of small sparks that twinkle in place.
+// A playing effect: a ring of small sparks, each wearing the look named after the effect's
+// object, that twinkle in place.
 void drawParticles(const ParticleSystem& ps, const World& world, DrawContext& ctx) {
     const GameObject& o = ps.gameObject();
-    const Vec3 at = ctx.camera.WorldToScreenPoint(o.transform.position());
+    const Vec3 at = ctx.camera->WorldToScreenPoint(o.transform.position());
     const Vec3 scale = o.transform.lossyScale();
     const float r = std::max(12.0f, std::abs(scale.x) * ctx.pixelsPerUnit * 0.5f);
-    const ShapeStyle style = StyleForName(o.name);
-    const Color base = style.kind == ShapeKind::Box ? Color{1.0f, 0.85f, 0.3f, 1} : style.fill;
     const auto t = static_cast<float>(world.time.unscaledTime);
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4 + t * 1.5f;
-        const float pulse = 0.5f + 0.5f * std::sin(t * 9 + static_cast<float>(i));
-        Color c = base;
-        c.a *= 0.5f + 0.5f * pulse;
-        const float s = std::round(r * (0.12f + 0.08f * pulse));
-        ctx.painter.Draw(BuildShape({ShapeKind::Ellipse, c, c, false, {}}, Color::white(), s, s),
-                         {at.x + std::cos(a) * r * 0.8f, at.y + std::sin(a) * r * 0.8f});
+        // a few whole sizes, so the sparks reuse their cached pictures
+        const int step = static_cast<int>(t * 6 + static_cast<float>(i)) % 4;
+        const float s = std::round(r * (0.22f + 0.06f * static_cast<float>(step)));
+        DrawLook(ctx, o.name, {1, 1, 1, 0.55f + 0.15f * static_cast<float>(step)}, s, s,
+                 {at.x + std::cos(a) * r * 0.8f, at.y + std::sin(a) * r * 0.8f});
     }
 }
 
 void drawTextMesh(const TextMesh& t, DrawContext& ctx) {
     if (t.text.empty()) return;
     const GameObject& o = t.gameObject();
-    const Vec3 at = ctx.camera.WorldToScreenPoint(o.transform.position());
+    const Vec3 at = ctx.camera->WorldToScreenPoint(o.transform.position());
     TextStyle style;
     style.bold = true;
     style.color = t.color;

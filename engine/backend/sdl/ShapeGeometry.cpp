@@ -11,9 +11,6 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-Color lighten(const Color& c, float f) {
-    return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a};
-}
 
 // Enough segments for a smooth curve at this radius, few for tiny ones.
 int segmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.6f), 4, 24); }
@@ -76,135 +73,47 @@ struct Builder {
 
 }  // namespace
 
-ShapeGeometry BuildShape(const ShapeStyle& style, const Color& tint, float w, float h) {
+ShapeGeometry BuildShape(const LookPart& part, const Color& tint, float w, float h) {
     Builder b{{}, tint};
-    const Color f = style.fill, a = style.accent;
+    const Color f = part.color;
     const float m = std::min(w, h);
     const float W = w / 2, H = h / 2;
-    switch (style.kind) {
-        case ShapeKind::Box: b.add(roundedRect(0, 0, w, h, m * 0.2f), f); break;
-        case ShapeKind::Ellipse: b.add(ellipse(0, 0, W, H), f); break;
-        case ShapeKind::Ring: b.ring(ellipse(0, 0, W, H, 32), ellipse(0, 0, W * 0.45f, H * 0.45f, 32), f); break;
-        case ShapeKind::Capsule:
-            b.add(capsule(0, 0, w, h), f);
-            if (a != f) b.add(capsule(0, 0, w * 0.9f, h * 0.55f), a);  // the sausage in its bun
-            break;
-        case ShapeKind::Dome: b.add(dome(0, 0, w, h), f); break;
-        case ShapeKind::Stack:
-            b.add(roundedRect(0, -h * 0.36f, w * 0.9f, h * 0.24f, m * 0.1f), f);
-            b.add(capsule(0, -h * 0.14f, w, h * 0.22f), a);
-            b.add(capsule(0, h * 0.0f, w * 1.02f, h * 0.1f), {0.45f, 0.74f, 0.33f, 1});
-            b.add(dome(0, h * 0.26f, w * 0.94f, h * 0.48f), f);
-            for (const float x : {-0.22f, 0.0f, 0.2f})
-                b.add(ellipse(x * w, h * (x == 0.0f ? 0.38f : 0.3f), m * 0.04f, m * 0.025f, 8), {1, 0.96f, 0.85f, 1},
-                      false);
-            break;
-        case ShapeKind::Pizza: {
-            b.add(ellipse(0, 0, W, H), f);
-            b.add(ellipse(0, 0, W * 0.86f, H * 0.86f), a, false);
-            b.add(ellipse(0, 0, W * 0.76f, H * 0.76f), {1.0f, 0.85f, 0.40f, 1}, false);
-            for (int i = 0; i < 5; ++i) {
-                const float ang = 2 * kPi * static_cast<float>(i) / 5 + 0.4f;
-                b.add(ellipse(std::cos(ang) * W * 0.45f, std::sin(ang) * H * 0.45f, W * 0.12f, H * 0.12f, 12),
-                      shade(a, 0.85f), false);
-            }
+    switch (part.shape) {
+        case Shape::Box: b.add(roundedRect(0, 0, w, h, m * part.round), f); break;
+        case Shape::Ellipse: b.add(ellipse(0, 0, W, H), f); break;
+        case Shape::Ring: {
+            const float k = std::clamp(part.hole, 0.05f, 0.95f);
+            b.ring(ellipse(0, 0, W, H, 40), ellipse(0, 0, W * k, H * k, 40), f);
             break;
         }
-        case ShapeKind::Donut: {
-            b.ring(ellipse(0, 0, W, H, 40), ellipse(0, 0, W * 0.32f, H * 0.32f, 40), f);
-            b.ring(ellipse(0, 0, W * 0.86f, H * 0.86f, 40), ellipse(0, 0, W * 0.42f, H * 0.42f, 40), a, false);
-            const Color dots[3] = {{1, 1, 1, 1}, {0.35f, 0.75f, 0.95f, 1}, {1.0f, 0.85f, 0.3f, 1}};
-            for (int i = 0; i < 9; ++i) {
-                const float ang = 2 * kPi * static_cast<float>(i) / 9;
-                const float r = (i % 2 == 0) ? 0.6f : 0.72f;
-                b.add(ellipse(std::cos(ang) * W * r, std::sin(ang) * H * r, m * 0.035f, m * 0.035f, 8), dots[i % 3],
-                      false);
-            }
-            break;
-        }
-        case ShapeKind::Glass:
-            b.add(poly({{-W * 0.8f, H * 0.9f}, {-W * 0.6f, -H}, {W * 0.6f, -H}, {W * 0.8f, H * 0.9f}}),
-                  {0.85f, 0.94f, 0.98f, 0.9f});
-            b.add(poly({{-W * 0.73f, H * 0.45f}, {-W * 0.56f, -H * 0.9f}, {W * 0.56f, -H * 0.9f}, {W * 0.73f, H * 0.45f}}),
-                  f, false);
-            b.add(poly({{W * 0.15f, H * 0.6f}, {W * 0.25f, H * 0.6f}, {W * 0.45f, H}, {W * 0.35f, H}}),
-                  {0.95f, 0.35f, 0.35f, 1}, false);
-            break;
-        case ShapeKind::Plate:
-            b.add(ellipse(0, 0, W, H), shade(f, 0.9f));
-            b.add(ellipse(0, 0, W * 0.78f, H * 0.78f), f, false);
-            break;
-        case ShapeKind::Bubble:
+        case Shape::Capsule: b.add(capsule(0, 0, w, h), f); break;
+        case Shape::Dome: b.add(dome(0, 0, w, h), f); break;
+        case Shape::Cup: b.add(poly({{-W, H}, {-W * 0.72f, -H}, {W * 0.72f, -H}, {W, H}}), f); break;
+        case Shape::Bubble:
             b.add(roundedRect(0, h * 0.08f, w, h * 0.84f, m * 0.3f), f);
             b.add(poly({{-W * 0.55f, -H * 0.66f}, {-W * 0.15f, -H * 0.66f}, {-W * 0.7f, -H}}), f);
             break;
-        case ShapeKind::Bar: {
-            ShapeGeometry g;
-            g.parts.push_back({capsule(0, 0, w, h), {}, Tinted(f, tint)});
-            g.outlined.push_back(false);
-            return g;
-        }
-        case ShapeKind::Heart:
+        case Shape::Heart:
             b.add(ellipse(-W * 0.47f, H * 0.3f, W * 0.53f, H * 0.55f), f);
             b.add(ellipse(W * 0.47f, H * 0.3f, W * 0.53f, H * 0.55f), f);
             b.add(poly({{-W * 0.97f, H * 0.1f}, {0, -H}, {W * 0.97f, H * 0.1f}, {0, H * 0.4f}}), f);
             break;
-        case ShapeKind::Coin:
-            b.add(ellipse(0, 0, W, H), shade(f, 0.85f));
-            b.add(ellipse(0, 0, W * 0.75f, H * 0.75f), lighten(f, 0.25f), false);
-            break;
-        case ShapeKind::Grill:
-            b.add(roundedRect(0, 0, w, h, m * 0.12f), f);
-            for (const float y : {-0.25f, 0.0f, 0.25f}) b.add(capsule(0, y * h, w * 0.8f, h * 0.07f), a, false);
-            break;
-        case ShapeKind::Fryer:
-            b.add(roundedRect(0, 0, w, h, m * 0.12f), f);
-            b.add(roundedRect(0, h * 0.12f, w * 0.82f, h * 0.5f, m * 0.08f), a, false);
-            b.add(capsule(w * 0.3f, h * 0.42f, w * 0.35f, h * 0.06f), shade(f, 0.5f), false);
-            break;
-        case ShapeKind::Oven:
-            b.add(roundedRect(0, 0, w, h, m * 0.12f), f);
-            b.add(roundedRect(0, -h * 0.08f, w * 0.72f, h * 0.55f, m * 0.1f), shade(a, 0.8f), false);
-            for (const float x : {-0.25f, 0.0f, 0.25f})
-                b.add(ellipse(x * w, h * 0.38f, m * 0.05f, m * 0.05f, 10), lighten(f, 0.5f), false);
-            break;
-        case ShapeKind::Machine:
-            b.add(roundedRect(0, 0, w, h, m * 0.15f), f);
-            b.add(roundedRect(0, h * 0.22f, w * 0.72f, h * 0.3f, m * 0.08f), a, false);
-            b.add(roundedRect(0, -h * 0.06f, w * 0.16f, h * 0.16f, m * 0.03f), shade(a, 0.5f), false);
-            b.add(roundedRect(0, -h * 0.38f, w * 0.72f, h * 0.1f, m * 0.04f), shade(a, 0.8f), false);
-            break;
-        case ShapeKind::Bin:
-            b.add(roundedRect(0, -h * 0.06f, w * 0.92f, h * 0.88f, m * 0.15f), f);
-            b.add(ellipse(0, h * 0.3f, W * 0.82f, H * 0.2f), a, false);
-            b.add(capsule(0, h * 0.42f, w, h * 0.12f), shade(f, 0.8f));
-            break;
-        case ShapeKind::Trash:
-            b.add(poly({{-W * 0.85f, H * 0.75f}, {-W * 0.7f, -H}, {W * 0.7f, -H}, {W * 0.85f, H * 0.75f}}), f);
-            for (const float x : {-0.25f, 0.0f, 0.25f})
-                b.add(capsule(x * w, -h * 0.1f, w * 0.06f, h * 0.6f), shade(f, 0.75f), false);
-            b.add(capsule(0, h * 0.43f, w, h * 0.14f), a);
-            break;
-        case ShapeKind::Car:
-            b.add(roundedRect(0, h * 0.22f, w * 0.55f, h * 0.42f, m * 0.15f), f);
-            b.add(roundedRect(0, -h * 0.08f, w, h * 0.44f, m * 0.18f), f);
-            b.add(roundedRect(0, h * 0.24f, w * 0.44f, h * 0.26f, m * 0.08f), {0.80f, 0.92f, 0.97f, 1}, false);
-            for (const float x : {-0.3f, 0.3f}) b.add(ellipse(x * w, -h * 0.32f, m * 0.17f, m * 0.17f, 16), a);
-            break;
-        case ShapeKind::Seat:
-            b.add(roundedRect(0, h * 0.18f, w * 0.86f, h * 0.5f, m * 0.15f), shade(f, 0.85f));
-            b.add(roundedRect(0, -h * 0.08f, w, h * 0.24f, m * 0.12f), f);
-            for (const float x : {-0.36f, 0.36f}) b.add(capsule(x * w, -h * 0.33f, w * 0.08f, h * 0.34f), a);
-            break;
-        case ShapeKind::Table:
-            b.add(roundedRect(0, h * 0.36f, w, h * 0.22f, m * 0.1f), f);
-            b.add(roundedRect(0, -h * 0.08f, w * 0.1f, h * 0.7f, m * 0.03f), a);
-            b.add(capsule(0, -h * 0.45f, w * 0.45f, h * 0.08f), a);
+        case Shape::Star:
+            // five points as five convex kites around a convex centre
+            for (int i = 0; i < 5; ++i) {
+                const float a = kPi / 2 + 2 * kPi * static_cast<float>(i) / 5;
+                const float l = a - kPi / 5, r = a + kPi / 5;
+                b.add(poly({{0, 0}, {std::cos(l) * W * 0.4f, std::sin(l) * H * 0.4f}, {std::cos(a) * W, std::sin(a) * H},
+                            {std::cos(r) * W * 0.4f, std::sin(r) * H * 0.4f}}),
+                      f);
+            }
             break;
     }
+    if (!part.outlined)
+        for (std::size_t i = 0; i < b.g.outlined.size(); ++i) b.g.outlined[i] = false;
     b.g.outline = shade(b.g.parts.empty() ? Tinted(f, tint) : b.g.parts.front().color, 0.62f);
     b.g.outline.a = std::min(1.0f, b.g.outline.a);
-    b.g.outlineWidth = m < 8 ? 0 : std::clamp(m * 0.035f, 1.2f, 3.0f);
+    b.g.outlineWidth = m < 8 || !part.outlined ? 0 : std::clamp(m * 0.035f, 1.2f, 3.0f);
     return b.g;
 }
 

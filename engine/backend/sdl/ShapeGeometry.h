@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/backend/sdl/ShapeStyle.h"
+#include "engine/backend/sdl/DrawRules.h"
+#include "engine/render/Look.h"
 
 namespace engine::sdl {
 
@@ -26,9 +27,9 @@ struct ShapeGeometry {
     float outlineWidth = 0;
 };
 
-// Builds the shape of `style` for a box of w x h pixels, in colours multiplied by `tint`.
+// Builds a look's shape part for a box of w x h pixels, in its colour multiplied by `tint`.
 // Round corners stay round whatever the box's proportions.
-ShapeGeometry BuildShape(const ShapeStyle& style, const Color& tint, float w, float h);
+ShapeGeometry BuildShape(const LookPart& part, const Color& tint, float w, float h);
 
 // A timer bar in a box of w x h pixels: a dark track and a fill of `fill` (0..1) along the
 // longer side, from the left or from the bottom.

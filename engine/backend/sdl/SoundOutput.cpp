@@ -9,7 +9,7 @@ namespace {
 constexpr int kRate = 44100;
 }
 
-SoundOutput::SoundOutput() : audio_(SDL_INIT_AUDIO), mixer_(kRate) {
+SoundOutput::SoundOutput(const ToneBook& tones) : audio_(SDL_INIT_AUDIO), mixer_(kRate, tones) {
     if (!audio_.ok()) {
         std::fprintf(stderr, "restaurant: no audio device (%s); playing on silently\n", SDL_GetError());
         return;

@@ -10,7 +10,7 @@ namespace engine::sdl {
 // says so once and stays silent.
 class SoundOutput {
 public:
-    SoundOutput();
+    explicit SoundOutput(const ToneBook& tones);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;

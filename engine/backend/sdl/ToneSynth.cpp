@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace engine::sdl {
@@ -10,15 +11,6 @@ namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr std::size_t kMaxVoices = 24;
-
-std::uint32_t fnv1a(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : s) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
 
 float semitones(float base, int steps) { return base * std::pow(2.0f, static_cast<float>(steps) / 12.0f); }
 
@@ -62,30 +54,6 @@ float musicSample(const Tone& tone, double t) {
 
 }  // namespace
 
-bool IsMusicClip(std::string_view clip) {
-    return clip.find("music") != std::string_view::npos || clip.find("Music") != std::string_view::npos ||
-           clip.find("BG") != std::string_view::npos;
-}
-
-Tone ToneForClip(std::string_view clip) {
-    const std::uint32_t h = fnv1a(clip);
-    Tone tone;
-    if (IsMusicClip(clip)) {
-        tone.music = true;
-        tone.hertz[0] = semitones(196.0f, static_cast<int>(h % 5));  // G3 and a few keys above
-        tone.seconds = 8;
-        return tone;
-    }
-    // Two octaves of semitones above A4, and one of three chord shapes.
-    const float root = semitones(440.0f, static_cast<int>(h % 24));
-    static constexpr std::array<std::array<int, 3>, 3> kShapes{{{0, 0, 0}, {0, 4, 7}, {0, 7, 12}}};
-    const std::size_t shape = (h / 24) % kShapes.size();
-    tone.notes = shape == 0 ? 1 : 3;
-    for (std::size_t i = 0; i < 3; ++i) tone.hertz[i] = semitones(root, kShapes[shape][i]);
-    tone.seconds = 0.18f + static_cast<float>((h / 72) % 4) * 0.05f;
-    return tone;
-}
-
 void ToneMixer::Apply(const std::vector<SoundCue>& cues) {
     for (const SoundCue& cue : cues) {
         if (cue.muteChange) {
@@ -99,7 +67,13 @@ void ToneMixer::Apply(const std::vector<SoundCue>& cues) {
             continue;
         }
         if (cue.clip.empty()) continue;
-        const Tone tone = ToneForClip(cue.clip);
+        const auto known = tones_.find(cue.clip);
+        if (known == tones_.end()) {
+            if (unknown_.insert(cue.clip).second)
+                std::fprintf(stderr, "restaurant: no sound for clip \"%s\"; it stays silent\n", cue.clip.c_str());
+            continue;
+        }
+        const Tone& tone = known->second;
         const bool loop = cue.loop || tone.music;
         if (loop) {
             // a loop asked for again keeps playing; another loop of the same source replaces it

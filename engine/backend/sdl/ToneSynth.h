@@ -1,26 +1,17 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Tone.h"
 
 namespace engine::sdl {
 
-// With no sound files shipped, each clip is a short generated chord, its pitch and shape
-// taken from the clip's name, and music is a soft looping progression.
-struct Tone {
-    bool music = false;
-    std::array<float, 3> hertz{};  // the chord's notes, played as a quick arpeggio
-    int notes = 1;
-    float seconds = 0.25f;         // one sounding of a clip (a music loop's length)
-};
-
-bool IsMusicClip(std::string_view clip);
-Tone ToneForClip(std::string_view clip);
 
 // One clip sounding, started by a cue.
 struct Voice {
@@ -37,8 +28,9 @@ struct Voice {
 // hands over each frame's cues, so the owner locks around both.
 class ToneMixer {
 public:
-    explicit ToneMixer(int sampleRate) : rate_(sampleRate) {}
-    // Starts, keeps or stops voices as a frame's cues ask.
+    ToneMixer(int sampleRate, ToneBook tones) : rate_(sampleRate), tones_(std::move(tones)) {}
+    // Starts, keeps or stops voices as a frame's cues ask. A clip with no tone stays silent and
+    // is reported once.
     void Apply(const std::vector<SoundCue>& cues);
     // Adds the next frames of every voice into `out` (mono) and drops finished ones.
     void Mix(std::span<float> out);
@@ -46,6 +38,8 @@ public:
 
 private:
     int rate_;
+    ToneBook tones_;
+    std::set<std::string> unknown_;
     std::vector<Voice> voices_;
 };
 

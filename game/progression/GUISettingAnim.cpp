@@ -1,0 +1,29 @@
+#include "game/progression/GUISettingAnim.h"
+
+#include "engine/core/RefVisitor.h"
+#include "engine/core/World.h"
+#include "game/progression/MainMenu.h"
+
+namespace game {
+
+void GUISettingAnim::References(engine::RefVisitor& v) { v(mainMenu); }
+
+void GUISettingAnim::Awake() {
+    if (MainMenu* menu = world().FindObjectOfType<MainMenu>()) mainMenu = {menu->gameObjectRef(), menu};
+}
+
+bool GUISettingAnim::Call(std::string_view method, const engine::Arg&) {
+    if (method == "Panel_Out") return Panel_Out(), true;
+    if (method == "AdRemoverPanel_Out") return AdRemoverPanel_Out(), true;
+    return false;
+}
+
+void GUISettingAnim::Panel_Out() {
+    if (mainMenu) mainMenu->SettingCancelEvent();
+}
+
+void GUISettingAnim::AdRemoverPanel_Out() {
+    if (mainMenu) mainMenu->FreeCoinDanceEvent();
+}
+
+}  // namespace game

@@ -1,0 +1,254 @@
+#include "game/progression/MainMenu.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/RefVisitor.h"
+#include "engine/core/World.h"
+#include "game/common/FirstRun.h"
+#include "game/common/PrefKeys.h"
+#include "game/progression/AdsManager.h"
+
+namespace game {
+
+namespace {
+
+void show(const engine::ObjRef& o, bool on) {
+    if (engine::GameObject* g = o.get()) g->SetActive(on);
+}
+
+void play(const engine::CompRef<engine::Animator>& anim, std::string_view state) {
+    if (anim) anim->Play(state);
+}
+
+}  // namespace
+
+void MainMenu::References(engine::RefVisitor& v) {
+    v(SettingPanel), v(ExitPanel), v(settingPanelAnim), v(exitPanelAnim), v(freeCoins), v(freeCoinAnim);
+    v(musicOn), v(musicOff), v(soundOn), v(soundOff), v(videoAdPanel), v(videoAdStatus), v(giftPanel);
+    v(coinsText), v(gemsText), v(bgMusic), v(loadingBar), v(audioSource);
+}
+
+// --- life cycle
+
+void MainMenu::Awake() {
+    // The window keeps 30 frames a second from here on (set once the engine offers it).
+}
+
+void MainMenu::Start() {
+    engine::World& w = world();
+    GemnBoostValue();
+
+    engine::GameObject* music = w.FindWithTag("BackgroundMusic");
+    bgMusic = music ? music->ref() : engine::ObjRef{};
+    if (engine::GameObject* p = SettingPanel.get()) settingPanelAnim = p->GetComponentRef<engine::Animator>();
+    if (engine::GameObject* p = freeCoins.get()) freeCoinAnim = p->GetComponentRef<engine::Animator>();
+    if (engine::GameObject* p = ExitPanel.get()) exitPanelAnim = p->GetComponentRef<engine::Animator>();
+    engine::GameObject* speaker = w.FindWithTag("MainMenu");
+    audioSource = speaker ? speaker->GetComponentRef<engine::AudioSource>() : nullptr;
+
+    const int music_ = pref::Read(w.prefs, pref::kMusicSetting);
+    if (music_ == 0 || music_ == 1) {
+        show(musicOn, music_ == 0);
+        show(musicOff, music_ == 1);
+        if (music_ == 1) stopMusic();
+    }
+    const int sound = pref::Read(w.prefs, pref::kSoundSetting);
+    if (sound == 0 || sound == 1) {
+        show(soundOn, sound == 0);
+        show(soundOff, sound == 1);
+    }
+    showCounters();
+}
+
+void MainMenu::Update() {
+    engine::World& w = world();
+    if (w.input.backDown) GameExitButton();
+    if (audioSource) audioSource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
+
+    if (isvideoAd == -1 || isvideoAd == 1) {
+        show(videoAdPanel, true);
+        if (videoAdStatus) videoAdStatus->text = std::string(isvideoAd == 1 ? kVideoPaid : kVideoNotAvailable);
+        isvideoAd = 0;
+    }
+    showCounters();
+}
+
+void MainMenu::showCounters() const {
+    const engine::PreferenceStore& prefs = world().prefs;
+    if (coinsText)
+        coinsText->text = std::to_string(static_cast<long long>(std::floor(pref::Read(prefs, pref::kTotalCoins))));
+    if (gemsText) gemsText->text = std::to_string(pref::Read(prefs, pref::kTotalGems));
+}
+
+// --- sounds and music
+
+void MainMenu::popSound() const {
+    if (audioSource) audioSource->PlayOneShot(popupSound, 0.35f);
+}
+
+void MainMenu::clickSound() const {
+    if (audioSource) audioSource->PlayOneShot(buttonSound, 1);
+}
+
+void MainMenu::stopMusic() const {
+    if (engine::GameObject* player = bgMusic.get())
+        if (auto* source = player->GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+void MainMenu::playMusic() const {
+    if (engine::GameObject* player = bgMusic.get()) world().CallMethod(*player, "PlayMusic");
+}
+
+// --- operations
+
+void MainMenu::GemnBoostValue() { GiveFirstRunState(world().prefs); }
+
+void MainMenu::PlayButton() {
+    clickSound();
+    if (loadingBar)
+        if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
+            loadingPanel->SetActive(true);
+    StartRoutine(LoadingScreen("ShopStage"));
+}
+
+engine::Routine MainMenu::LoadingScreen(std::string level) {
+    world().LoadScene(level);
+    co_return;
+}
+
+void MainMenu::SettingButton() {
+    popSound();
+    show(SettingPanel, true);
+    play(settingPanelAnim, "SettingPanel_IN");
+}
+
+void MainMenu::SettingPanel_Out() {
+    popSound();
+    showAd("ShowNetworkInterstitial");
+    play(settingPanelAnim, "SettingPanel_OUT");
+}
+
+void MainMenu::SettingCancelEvent() { show(SettingPanel, false); }
+
+void MainMenu::SettingMusicButton() {
+    engine::PreferenceStore& prefs = world().prefs;
+    switch (pref::Read(prefs, pref::kMusicSetting)) {
+        case 0:
+            show(musicOn, false);
+            show(musicOff, true);
+            pref::Write(prefs, pref::kMusicSetting, 1);
+            stopMusic();
+            break;
+        case 1:
+            show(musicOn, true);
+            show(musicOff, false);
+            pref::Write(prefs, pref::kMusicSetting, 0);
+            playMusic();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainMenu::SettingSoundButton() {
+    engine::PreferenceStore& prefs = world().prefs;
+    const int sound = pref::Read(prefs, pref::kSoundSetting);
+    if (sound != 0 && sound != 1) return;
+    show(soundOn, sound == 1);
+    show(soundOff, sound == 0);
+    pref::Write(prefs, pref::kSoundSetting, sound == 0 ? 1 : 0);
+}
+
+void MainMenu::FreeCoinShow() {
+    popSound();
+    play(freeCoinAnim, "RemoveAd_IN");
+}
+
+void MainMenu::FreeCoinHide() {
+    popSound();
+    play(freeCoinAnim, "RemoveAd_OUT");
+}
+
+void MainMenu::FreeCoinDanceEvent() { play(freeCoinAnim, "RemoveAd_Dancing"); }
+
+void MainMenu::FreeCoinVideoAd() { showAd("ShowRewardedVideo"); }
+
+void MainMenu::OkAdPanel() { show(videoAdPanel, false); }
+
+void MainMenu::GiftPanel_OK() {
+    engine::PreferenceStore& prefs = world().prefs;
+    show(giftPanel, false);
+    pref::Write(prefs, pref::kTotalCoins, pref::Read(prefs, pref::kTotalCoins) + 5000);
+    pref::Write(prefs, pref::kChristmasGift, pref::kDone);
+}
+
+void MainMenu::GameExitButton() {
+    showAd("ShowVideoOrNetworkAd");
+    popSound();
+    show(ExitPanel, true);
+}
+
+void MainMenu::ExitYesButton() { Log("Quit"); }
+
+void MainMenu::ExitNoButton() {
+    popSound();
+    play(exitPanelAnim, "ExitPanel_OUT");
+}
+
+void MainMenu::ExitNoEvent() { show(ExitPanel, false); }
+
+void MainMenu::RateUsButton() { Log("Open URL: " + rateUsLink); }
+
+void MainMenu::MoreGamesButton() {}
+
+void MainMenu::shareText() { Log("Share: " + subject + " " + body); }
+
+void MainMenu::showAd(std::string_view operation) {
+    AdsManager* ads = world().FindObjectOfType<AdsManager>();
+    if (!ads) {
+        if (!noAdsLogged_) Log("MainMenu: no advertisement manager in this run; no advertisement is shown");
+        noAdsLogged_ = true;
+        return;
+    }
+    world().CallMethod(ads->gameObject(), operation);
+}
+
+// --- calls by name and the report
+
+bool MainMenu::Call(std::string_view method, const engine::Arg&) {
+    struct Entry {
+        std::string_view name;
+        void (MainMenu::*fn)();
+    };
+    static constexpr Entry kMethods[] = {
+        {"PlayButton", &MainMenu::PlayButton},
+        {"SettingButton", &MainMenu::SettingButton},
+        {"SettingPanel_Out", &MainMenu::SettingPanel_Out},
+        {"SettingCancelEvent", &MainMenu::SettingCancelEvent},
+        {"SettingMusicButton", &MainMenu::SettingMusicButton},
+        {"SettingSoundButton", &MainMenu::SettingSoundButton},
+        {"FreeCoinShow", &MainMenu::FreeCoinShow},
+        {"FreeCoinHide", &MainMenu::FreeCoinHide},
+        {"FreeCoinDanceEvent", &MainMenu::FreeCoinDanceEvent},
+        {"FreeCoinVideoAd", &MainMenu::FreeCoinVideoAd},
+        {"OkAdPanel", &MainMenu::OkAdPanel},
+        {"GiftPanel_OK", &MainMenu::GiftPanel_OK},
+        {"GameExitButton", &MainMenu::GameExitButton},
+        {"ExitYesButton", &MainMenu::ExitYesButton},
+        {"ExitNoButton", &MainMenu::ExitNoButton},
+        {"ExitNoEvent", &MainMenu::ExitNoEvent},
+        {"RateUsButton", &MainMenu::RateUsButton},
+        {"MoreGamesButton", &MainMenu::MoreGamesButton},
+        {"shareText", &MainMenu::shareText},
+        {"GemnBoostValue", &MainMenu::GemnBoostValue},
+    };
+    for (const Entry& e : kMethods)
+        if (e.name == method) return (this->*e.fn)(), true;
+    return false;
+}
+
+void MainMenu::Report(nlohmann::json& out) const { out["isvideoAd"] = isvideoAd; }
+
+}  // namespace game

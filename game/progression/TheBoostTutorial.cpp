@@ -1,0 +1,57 @@
+#include "game/progression/TheBoostTutorial.h"
+
+#include <string>
+
+#include "engine/core/RefVisitor.h"
+#include "engine/core/World.h"
+#include "game/common/PrefKeys.h"
+
+namespace game {
+
+void TheBoostTutorial::References(engine::RefVisitor& v) { v(boostTutorials); }
+
+// Start runs once, when the object is first active: the pages' "first becomes active".
+void TheBoostTutorial::Start() {
+    if (pref::Read(world().prefs, pref::kBoostTutorial) != pref::kDone) StartRoutine(ShowPages(kPagesDelay));
+}
+
+engine::Routine TheBoostTutorial::ShowPages(double delay) {
+    if (delay > 0) co_await engine::Wait(delay);
+    engine::GameObject* pages = boostTutorials.get();
+    if (!pages) co_return;
+    pages->SetActive(true);
+    if (engine::GameObject* first = pages->transform.GetChild(0)) first->SetActive(true);
+}
+
+void TheBoostTutorial::OkButton(int i) {
+    engine::GameObject* pages = boostTutorials.get();
+    if (!pages || i < 1 || i >= pages->transform.childCount()) {
+        Log("Boost tutorial: no page " + std::to_string(i));
+        return;
+    }
+    pages->transform.GetChild(i)->SetActive(true);
+    pages->transform.GetChild(i - 1)->SetActive(false);
+}
+
+void TheBoostTutorial::SkipTutorial() {
+    if (engine::GameObject* pages = boostTutorials.get()) pages->SetActive(false);
+    pref::Write(world().prefs, pref::kBoostTutorial, pref::kDone);
+}
+
+void TheBoostTutorial::EndTutorial() {
+    SkipTutorial();
+    world().LoadScene("Level");
+}
+
+bool TheBoostTutorial::Call(std::string_view method, const engine::Arg& arg) {
+    if (method == "OkButton") {
+        const int* page = std::get_if<int>(&arg);
+        OkButton(page ? *page : 0);
+        return true;
+    }
+    if (method == "SkipTutorial") return SkipTutorial(), true;
+    if (method == "EndTutorial") return EndTutorial(), true;
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,322 @@
+#include "game/progression/TheShopStageManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/RefVisitor.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/common/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+void show(const engine::ObjRef& o, bool on) {
+    if (engine::GameObject* g = o.get()) g->SetActive(on);
+}
+
+constexpr int kRight = 0;
+constexpr int kLeft = 1;
+
+}  // namespace
+
+void TheShopStageManager::References(engine::RefVisitor& v) {
+    v(scrollView), v(nextPrev[0]), v(nextPrev[1]), v(donutStage), v(pizzaStage), v(unlockPanel), v(okButton);
+    v(giftPanel), v(loadingBar), v(audioSource);
+}
+
+float TheShopStageManager::scrollPosition() const { return position_; }
+
+void TheShopStageManager::SetScrollPosition(float position) { position_ = position; }
+
+void TheShopStageManager::arrow(int which, bool on) const { show(nextPrev[static_cast<std::size_t>(which)], on); }
+
+// --- entry: which restaurants show as open, and where the view starts
+
+void TheShopStageManager::Awake() {
+    engine::World& w = world();
+    engine::PreferenceStore& prefs = w.prefs;
+    engine::GameObject* speaker = w.FindWithTag("ShopStage");
+    audioSource = speaker ? speaker->GetComponentRef<engine::AudioSource>() : nullptr;
+
+    const int unlockLevel = pref::Read(prefs, pref::kUnlockLevel);
+    const int unlockDonutLevel = pref::Read(prefs, pref::kUnlockDonutLevel);
+    if (pref::Read(prefs, pref::kLetsUnlockDonut) == 0 && pref::Read(prefs, pref::kBurgerStage) != pref::kDone &&
+        unlockDonutLevel <= 10) {
+        // Case A: the burger restaurant is still being played.
+        if (unlockLevel >= 11 && pref::Read(prefs, pref::kPizzaStageUnlock) != pref::kYes) {
+            show(donutStage, true);
+            nextBool1 = false;
+            nextBool = true;
+            arrow(kLeft, true);
+            prevBool3 = true;
+        }
+    } else if (pref::Read(prefs, pref::kLetsUnlockPizza) != 0 || unlockDonutLevel <= 10) {
+        // Case B: serve what a level map asked to open.
+        UnLockDonutNow();
+        UnLockPizzaNow();
+    } else {
+        // Case C: the donut restaurant is far enough along to open both.
+        show(donutStage, true);
+        show(pizzaStage, true);
+        nextBool1 = nextBool2 = nextBool = prevBool3 = false;
+        arrow(kRight, false);
+        arrow(kLeft, true);
+    }
+    // Ten burger levels open the donut restaurant for good, whichever case ran: a finished
+    // burger restaurant, or a pizza unlock, must not lock the player out of it.
+    if (unlockLevel >= 11) show(donutStage, true);
+
+    switch (pref::Read(prefs, pref::kShowShop)) {
+        case 1:
+            SetScrollPosition(0);
+            pref::Write(prefs, pref::kShowShop, 0);
+            break;
+        case 2:
+            SetScrollPosition(kDonutPosition);
+            pref::Write(prefs, pref::kShowShop, 0);
+            break;
+        case 3:
+            SetScrollPosition(1);
+            pref::Write(prefs, pref::kShowShop, 0);
+            break;
+        default:
+            if (pref::Read(prefs, pref::kBurgerStage) == pref::kDone)
+                SetScrollPosition(kDonutPosition);
+            else if (pref::Read(prefs, pref::kDonutStage) == pref::kDone)
+                SetScrollPosition(1);
+            arrow(kLeft, false);
+            break;
+    }
+}
+
+void TheShopStageManager::UnLockDonutNow() {
+    engine::PreferenceStore& prefs = world().prefs;
+    if (pref::Read(prefs, pref::kLetsUnlockDonut) != 1) return;
+    SetScrollPosition(kDonutPosition);
+    show(donutStage, true);
+    nextBool1 = false;
+    nextBool = true;
+    arrow(kLeft, true);
+    prevBool3 = true;
+    pref::Write(prefs, pref::kLetsUnlockDonut, 0);
+}
+
+void TheShopStageManager::UnLockPizzaNow() {
+    engine::PreferenceStore& prefs = world().prefs;
+    if (pref::Read(prefs, pref::kLetsUnlockPizza) != 1) return;
+    SetScrollPosition(1);
+    pref::Write(prefs, pref::kLetsUnlockPizza, 0);
+    show(donutStage, true);
+    show(pizzaStage, true);
+}
+
+void TheShopStageManager::Start() {
+    if (audioSource) audioSource->SetMute(pref::Read(world().prefs, pref::kSoundSetting) == 1);
+}
+
+// --- every frame
+
+void TheShopStageManager::Update() {
+    if (world().input.backDown) {
+        if (loadingBar)
+            if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
+                loadingPanel->SetActive(true);
+        StartRoutine(LoadingScreen("MainMenu"));
+    }
+    if (nextBool1 || nextBool2) rightGlide();
+    if (prevBool1 || prevBool2) leftGlide();
+    const float at = scrollPosition();
+    if (at == 0) {
+        arrow(kLeft, false);
+        arrow(kRight, true);
+    } else if (at == 1) {
+        arrow(kRight, false);
+        arrow(kLeft, true);
+    }
+}
+
+void TheShopStageManager::rightGlide() {
+    const float step = world().time.deltaTime * kGlideSpeed;
+    const float before = scrollPosition();
+    if (nextBool1) SetScrollPosition(before + step);
+    // A frame's step can carry the first leg over the whole window (at 30 frames a second
+    // it lands just past 0.5): crossing the window stops it at the donut restaurant too.
+    if (nextBool1 && before < kMiddleFrom && scrollPosition() > kMiddleTo) SetScrollPosition(kDonutPosition);
+    if (scrollPosition() >= kMiddleFrom && scrollPosition() <= kMiddleTo) {
+        nextBool1 = false;
+        nextBool = true;
+        arrow(kLeft, true);
+        prevBool3 = true;
+    }
+    if (nextBool2) {
+        SetScrollPosition(scrollPosition() + step);
+        if (nextBool2 && scrollPosition() != 1) arrow(kLeft, false);
+    }
+    if (scrollPosition() >= 1) {
+        SetScrollPosition(1);
+        nextBool1 = nextBool2 = nextBool = prevBool3 = false;
+        arrow(kRight, false);
+        arrow(kLeft, true);
+    }
+}
+
+void TheShopStageManager::leftGlide() {
+    const float step = world().time.deltaTime * kGlideSpeed;
+    if (prevBool1) SetScrollPosition(scrollPosition() - step);
+    if (scrollPosition() <= kMiddleFrom) {
+        prevBool1 = false;
+        prevBool = true;
+        arrow(kRight, true);
+        nextBool3 = true;
+    }
+    if (prevBool2) {
+        SetScrollPosition(scrollPosition() - step);
+        if (prevBool2 && scrollPosition() != 0) arrow(kRight, false);
+    }
+    if (scrollPosition() <= 0.01f) {
+        SetScrollPosition(0);
+        prevBool2 = prevBool1 = prevBool = nextBool3 = false;
+        arrow(kRight, true);
+        arrow(kLeft, false);
+    }
+}
+
+// --- operations
+
+void TheShopStageManager::clickSound() const {
+    if (audioSource) audioSource->PlayOneShot(buttonSound, 1);
+}
+
+void TheShopStageManager::load(std::string levelName) {
+    clickSound();
+    if (loadingBar)
+        if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
+            loadingPanel->SetActive(true);
+    StartRoutine(LoadingScreen(std::move(levelName)));
+}
+
+engine::Routine TheShopStageManager::LoadingScreen(std::string levelName) {
+    world().LoadScene(levelName);
+    co_return;
+}
+
+void TheShopStageManager::BurgerShop() { load("Level"); }
+void TheShopStageManager::DonutShop() { load("LevelDonut"); }
+void TheShopStageManager::PizzaShop() { load("PizzaLevel"); }
+void TheShopStageManager::BackButton() { load("MainMenu"); }
+
+void TheShopStageManager::NextShop() {
+    clickSound();
+    if (nextBool)
+        nextBool2 = true;
+    else
+        nextBool1 = true;
+    if (nextBool3) {
+        nextBool2 = true;
+        prevBool = false;
+    }
+}
+
+void TheShopStageManager::PrevShop() {
+    clickSound();
+    if (prevBool)
+        prevBool2 = true;
+    else
+        prevBool1 = true;
+    if (prevBool3) {
+        prevBool2 = true;
+        nextBool = false;
+    }
+}
+
+void TheShopStageManager::setMessage(std::string_view text) const {
+    engine::GameObject* card = unlockPanel ? unlockPanel->transform.GetChild(0) : nullptr;
+    engine::GameObject* holder = card ? card->transform.GetChild(0) : nullptr;
+    if (auto* label = holder ? holder->GetComponent<engine::Text>() : nullptr) label->text = std::string(text);
+}
+
+void TheShopStageManager::UnlockDonut() {
+    clickSound();
+    show(unlockPanel, true);
+    setMessage(kDonutLockedText);
+    show(okButton, pref::Read(world().prefs, pref::kUnlockLevel) > 10);
+}
+
+void TheShopStageManager::UnlockPizza() {
+    clickSound();
+    show(unlockPanel, true);
+    // Always its own message: the panel is shared, and the donut text must not stay on it.
+    setMessage(kPizzaLockedText);
+    show(okButton, false);
+}
+
+void TheShopStageManager::UnlockDonut_OK() {
+    engine::PreferenceStore& prefs = world().prefs;
+    clickSound();
+    show(unlockPanel, false);
+    // Opens whenever ten burger levels are won, not only the first time.
+    const bool open = pref::Read(prefs, pref::kUnlockLevel) > 10;
+    if (open && pref::Read(prefs, pref::kDonutStageUnlock) != pref::kYes)
+        pref::Write(prefs, pref::kDonutStageUnlock, pref::kYes);
+    show(donutStage, open);
+}
+
+void TheShopStageManager::UnlockPizza_OK() {
+    engine::PreferenceStore& prefs = world().prefs;
+    clickSound();
+    show(unlockPanel, false);
+    const bool open = pref::Read(prefs, pref::kUnlockDonutLevel) > 10;
+    if (open && pref::Read(prefs, pref::kPizzaStageUnlock) != pref::kYes)
+        pref::Write(prefs, pref::kPizzaStageUnlock, pref::kYes);
+    show(pizzaStage, open);
+}
+
+void TheShopStageManager::UnlockDonut_Cancel() { show(unlockPanel, false); }
+
+void TheShopStageManager::GiftPanek_OK() {
+    engine::PreferenceStore& prefs = world().prefs;
+    show(giftPanel, false);
+    show(unlockPanel, false);
+    pref::Write(prefs, pref::kTotalCoins, pref::Read(prefs, pref::kTotalCoins) + 5000);
+    pref::Write(prefs, pref::kPizzaGift, pref::kDone);
+}
+
+// --- calls by name and the report
+
+bool TheShopStageManager::Call(std::string_view method, const engine::Arg&) {
+    struct Entry {
+        std::string_view name;
+        void (TheShopStageManager::*fn)();
+    };
+    static constexpr Entry kMethods[] = {
+        {"BurgerShop", &TheShopStageManager::BurgerShop},
+        {"DonutShop", &TheShopStageManager::DonutShop},
+        {"PizzaShop", &TheShopStageManager::PizzaShop},
+        {"NextShop", &TheShopStageManager::NextShop},
+        {"PrevShop", &TheShopStageManager::PrevShop},
+        {"BackButton", &TheShopStageManager::BackButton},
+        {"UnlockDonut", &TheShopStageManager::UnlockDonut},
+        {"UnlockPizza", &TheShopStageManager::UnlockPizza},
+        {"UnlockDonut_OK", &TheShopStageManager::UnlockDonut_OK},
+        {"UnlockPizza_OK", &TheShopStageManager::UnlockPizza_OK},
+        {"UnlockDonut_Cancel", &TheShopStageManager::UnlockDonut_Cancel},
+        {"GiftPanek_OK", &TheShopStageManager::GiftPanek_OK},
+        {"UnLockDonutNow", &TheShopStageManager::UnLockDonutNow},
+        {"UnLockPizzaNow", &TheShopStageManager::UnLockPizzaNow},
+    };
+    for (const Entry& e : kMethods)
+        if (e.name == method) return (this->*e.fn)(), true;
+    return false;
+}
+
+void TheShopStageManager::Report(nlohmann::json& out) const {
+    out["scrollPosition"] = scrollPosition();
+    out["donutOpen"] = donutStage && donutStage->activeSelf();
+    out["pizzaOpen"] = pizzaStage && pizzaStage->activeSelf();
+    out["glide"] = {{"nextBool1", nextBool1}, {"nextBool2", nextBool2}, {"nextBool", nextBool},
+                    {"nextBool3", nextBool3}, {"prevBool1", prevBool1}, {"prevBool2", prevBool2},
+                    {"prevBool", prevBool},   {"prevBool3", prevBool3}};
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/scenes/BoostShop.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/progression/TheBoostManager.h"
+#include "game/scenes/InterfaceParts.h"
+
+namespace game {
+
+void BuildBoostShop(engine::World& w) {
+    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    ui::Picture(w, "ShopBackground", nullptr, ui::kFullScreen, "shop_background");
+
+    engine::GameObject& manager = w.CreateObject("BoostManager");
+    manager.AddComponent<engine::AudioSource>();
+    auto& shop = manager.AddComponent<TheBoostManager>();
+    const engine::ObjRef target = manager.ref();
+
+    ui::Label(w, "ShopTitle", nullptr, {640, 60, 420, 70}, "Boost Shop", 44);
+    ui::Press(w, "BackButton", nullptr, {90, 60, 140, 76}, "button", target, "BackButton", "Back");
+    engine::GameObject& gems = ui::Picture(w, "TotalGemsBadge", nullptr, {1165, 60, 170, 64}, "counter_badge", ui::kBadge);
+    ui::Picture(w, "TotalGemsIcon", &gems, {1113, 60, 48, 48}, "gem");
+    shop.totalGems = ui::Label(w, "TotalGemsText", &gems, {1189, 60, 100, 54}, "0", 30);
+
+    struct Row {
+        const char* method;
+        const char* stem;
+        const char* title;
+        const char* words;
+        const char* sprite;
+        engine::CompRef<engine::Text> TheBoostManager::*stock;
+    };
+    constexpr Row kRows[] = {
+        {"BuyHastyCook", "HastyCook", "Rapid Cook", "Everything cooks at once", "boost_rapid",
+         &TheBoostManager::currentHastyCook},
+        {"BuyStereoMusic", "RocknRoll", "Stereo", "Customers wait 10 s longer", "boost_stereo",
+         &TheBoostManager::currentRocknRoll},
+        {"BuyRocknRollLights", "Lightning", "Disco Lights", "A tip on every dish", "boost_lights",
+         &TheBoostManager::currentLightning},
+        {"BuyLolipop", "Lolipops", "Lollipop", "Refills patience in a level", "boost_lollipop",
+         &TheBoostManager::currentLolipops},
+    };
+    float y = 190;
+    for (const Row& r : kRows) {
+        const std::string stem = r.stem;
+        engine::GameObject& row = ui::Picture(w, stem + "Row", nullptr, {640, y, 900, 120}, "card", ui::kCard);
+        ui::Picture(w, stem + "Icon", &row, {260, y, 90, 90}, r.sprite);
+        ui::Label(w, stem + "Title", &row, {470, y - 20, 300, 44}, r.title, 34);
+        ui::Label(w, stem + "Words", &row, {470, y + 25, 300, 36}, r.words, 22);
+        ui::Label(w, stem + "StockCaption", &row, {700, y - 20, 120, 36}, "You have", 22);
+        shop.*r.stock = ui::Label(w, "Current" + stem + "Text", &row, {700, y + 20, 120, 44}, "0", 36);
+        ui::Press(w, r.method, &row, {935, y, 230, 84}, "button", target, r.method, "3 for 3 gems");
+        y += 140;
+    }
+
+    engine::GameObject& loading = ui::Element(w, "LoadingPanel", nullptr, {640, 775, 600, 30});
+    engine::GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 775, 600, 20}, "loading_bar",
+                                          {0.3f, 0.8f, 0.3f, 1});
+    bar.GetComponent<engine::Image>()->fillAmount = 0;
+    shop.loadingBar = bar.GetComponentRef<engine::Image>();
+}
+
+}  // namespace game

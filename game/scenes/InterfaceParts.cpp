@@ -1,0 +1,52 @@
+#include "game/scenes/InterfaceParts.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game::ui {
+
+engine::GameObject& Element(engine::World& w, const std::string& name, engine::GameObject* parent,
+                            engine::ScreenRect rect) {
+    engine::GameObject& o = w.CreateObject(name, parent);
+    o.AddComponent<engine::RectTransform>().rect = rect;
+    return o;
+}
+
+engine::GameObject& Picture(engine::World& w, const std::string& name, engine::GameObject* parent,
+                            engine::ScreenRect rect, const std::string& sprite, engine::Color color) {
+    engine::GameObject& o = Element(w, name, parent, rect);
+    auto& img = o.AddComponent<engine::Image>();
+    img.sprite = sprite;
+    img.color = color;
+    return o;
+}
+
+engine::CompRef<engine::Text> Label(engine::World& w, const std::string& name, engine::GameObject* parent,
+                                    engine::ScreenRect rect, const std::string& text, int size, engine::Color color) {
+    engine::GameObject& o = Element(w, name, parent, rect);
+    auto& t = o.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    return o.GetComponentRef<engine::Text>();
+}
+
+engine::GameObject& Press(engine::World& w, const std::string& name, engine::GameObject* parent,
+                          engine::ScreenRect rect, const std::string& sprite, engine::ObjRef target,
+                          const std::string& method, const std::string& caption, engine::Color color) {
+    engine::GameObject& o = Picture(w, name, parent, rect, sprite, color);
+    auto& b = o.AddComponent<engine::Button>();
+    b.target = target;
+    b.method = method;
+    if (!caption.empty()) Label(w, name + "Label", &o, rect, caption, 26, kLight);
+    return o;
+}
+
+engine::GameObject& Hidden(engine::GameObject& o) {
+    o.SetActive(false);
+    return o;
+}
+
+}  // namespace game::ui

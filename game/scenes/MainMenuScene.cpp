@@ -1,0 +1,119 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "game/progression/GUIExitAnim.h"
+#include "game/progression/GUISettingAnim.h"
+#include "game/progression/MainMenu.h"
+#include "game/scenes/MenuParts.h"
+#include "game/scenes/MenuScenes.h"
+
+namespace game {
+
+namespace {
+
+using engine::AnimatorState;
+using engine::GameObject;
+using engine::World;
+
+// The settings panel: the music and the sound toggle, each holding its on and off icon.
+void settings(World& w, MainMenu& menu, engine::ObjRef target) {
+    GameObject& panel = ui::Panel(w, "SettingPanel", {{"SettingPanel_IN", ui::kPanelSeconds, "", {}},
+                                                      ui::Closing("SettingPanel_OUT", "Panel_Out", "SettingPanel_IN")});
+    panel.AddComponent<GUISettingAnim>();
+    GameObject& card = ui::Picture(w, "SettingCard", &panel, {640, 400, 560, 480}, "card", ui::kCard);
+    ui::Label(w, "SettingTitle", &card, {640, 220, 480, 70}, "Settings", 48);
+
+    ui::Label(w, "MusicCaption", &card, {520, 330, 220, 60}, "Music", 34);
+    GameObject& music = ui::Action(w, "SettingMusicButton", &card, {740, 330, 120, 90}, target, "");
+    menu.musicOn = ui::Picture(w, "musicOn", &music, {740, 330, 80, 80}, "music_on").ref();
+    menu.musicOff = ui::Picture(w, "musicOff", &music, {740, 330, 80, 80}, "music_off").ref();
+    ui::Label(w, "SoundCaption", &card, {520, 450, 220, 60}, "Sound", 34);
+    GameObject& sound = ui::Action(w, "SettingSoundButton", &card, {740, 450, 120, 90}, target, "");
+    menu.soundOn = ui::Picture(w, "soundOn", &sound, {740, 450, 80, 80}, "sound_on").ref();
+    menu.soundOff = ui::Picture(w, "soundOff", &sound, {740, 450, 80, 80}, "sound_off").ref();
+    menu.musicOff->SetActive(false);
+    menu.soundOff->SetActive(false);
+
+    ui::Action(w, "SettingPanel_Out", &card, {640, 570, 240, 80}, target, "Close");
+    menu.SettingPanel = panel.ref();
+}
+
+// The free-coin offer at the side of the menu: it dances to draw the eye, slides in when
+// asked and offers a rewarded video for coins.
+void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
+    GameObject& offer = ui::Picture(w, "freeCoins", nullptr, {1110, 430, 300, 300}, "card", ui::kCard);
+    auto& anim = offer.AddComponent<engine::Animator>();
+    anim.unscaledTime = true;
+    anim.states = {{"RemoveAd_Dancing", 0, "", {}},
+                   ui::Closing("RemoveAd_IN", "AdRemoverPanel_Out", ""),
+                   ui::Closing("RemoveAd_OUT", "AdRemoverPanel_Out", "")};
+    anim.defaultState = "RemoveAd_Dancing";
+    offer.AddComponent<GUISettingAnim>();
+    ui::Action(w, "FreeCoinShow", &offer, {1110, 320, 260, 60}, target, "Free coins!");
+    ui::Picture(w, "FreeCoinIcon", &offer, {1060, 410, 80, 80}, "coin");
+    ui::Label(w, "FreeCoinAmount", &offer, {1160, 410, 120, 60}, "+100", 40);
+    ui::Action(w, "FreeCoinVideoAd", &offer, {1110, 520, 240, 70}, target, "Watch a video");
+    ui::Action(w, "FreeCoinHide", &offer, {1240, 300, 50, 50}, target, "X");
+    menu.freeCoins = offer.ref();
+}
+
+void exitDialog(World& w, MainMenu& menu, engine::ObjRef target) {
+    GameObject& panel =
+        ui::Panel(w, "ExitPanel", {{"ExitPanel_IN", ui::kPanelSeconds, "", {}},
+                                   ui::Closing("ExitPanel_OUT", "Panel_Out", "ExitPanel_IN")});
+    panel.AddComponent<GUIExitAnim>();
+    GameObject& card = ui::Picture(w, "ExitCard", &panel, {640, 400, 560, 380}, "card", ui::kCard);
+    ui::Label(w, "ExitTitle", &card, {640, 280, 480, 70}, "Leaving already?", 44);
+    ui::Label(w, "ExitQuestion", &card, {640, 360, 480, 50}, "Do you want to quit the game?", 30);
+    ui::Action(w, "ExitYesButton", &card, {520, 490, 200, 80}, target, "Yes");
+    ui::Action(w, "ExitNoButton", &card, {760, 490, 200, 80}, target, "No");
+    menu.ExitPanel = panel.ref();
+}
+
+void videoAdPanel(World& w, MainMenu& menu, engine::ObjRef target) {
+    GameObject& video = ui::Panel(w, "videoAdPanel");
+    GameObject& videoCard = ui::Picture(w, "videoAdCard", &video, {640, 400, 560, 360}, "card", ui::kCard);
+    menu.videoAdStatus = ui::Label(w, "videoAdStatus", &videoCard, {640, 360, 500, 160}, "", 34);
+    ui::Action(w, "OkAdPanel", &videoCard, {640, 500, 200, 80}, target, "OK");
+    menu.videoAdPanel = video.ref();
+
+}
+
+}  // namespace
+
+void BuildMainMenu(World& w) {
+    ui::ScreenBasics(w, {0.99f, 0.86f, 0.62f, 1});
+    GameObject& speaker = w.CreateObject("MenuSound");
+    speaker.tag = "MainMenu";
+    speaker.AddComponent<engine::AudioSource>();
+    GameObject& controller = w.CreateObject("MenuController");
+    MainMenu& menu = controller.AddComponent<MainMenu>();
+    const engine::ObjRef target = controller.ref();
+
+    ui::Picture(w, "MenuBackground", nullptr, ui::kFullScreen, "menu_background", {0.99f, 0.86f, 0.62f, 1});
+    ui::Label(w, "GameTitle", nullptr, {640, 170, 900, 110}, "Cooking Restaurant", 80, {0.75f, 0.25f, 0.1f, 1});
+
+    ui::Picture(w, "CoinsCounter", nullptr, {150, 50, 220, 64}, "counter", {1, 1, 1, 0.9f});
+    ui::Picture(w, "CoinsIcon", nullptr, {70, 50, 56, 56}, "coin");
+    menu.coinsText = ui::Label(w, "coinsText", nullptr, {170, 50, 140, 50}, "0", 34);
+    ui::Picture(w, "GemsCounter", nullptr, {400, 50, 220, 64}, "counter", {1, 1, 1, 0.9f});
+    ui::Picture(w, "GemsIcon", nullptr, {320, 50, 56, 56}, "gem");
+    menu.gemsText = ui::Label(w, "gemsText", nullptr, {420, 50, 140, 50}, "0", 34);
+
+    ui::Action(w, "PlayButton", nullptr, {640, 400, 360, 130}, target, "Play");
+    const char* const row[][2] = {{"SettingButton", "Settings"},
+                                  {"RateUsButton", "Rate us"},
+                                  {"shareText", "Share"},
+                                  {"MoreGamesButton", "More games"},
+                                  {"GameExitButton", "Exit"}};
+    for (int i = 0; i < 5; ++i)
+        ui::Action(w, row[i][0], nullptr, {240.0f + 200.0f * static_cast<float>(i), 640, 180, 80}, target, row[i][1]);
+
+    freeCoinOffer(w, menu, target);
+    settings(w, menu, target);
+    exitDialog(w, menu, target);
+    videoAdPanel(w, menu, target);
+    menu.giftPanel = ui::GiftPanel(w, "GiftPanel_OK", target);
+    menu.loadingBar = ui::LoadingBar(w);
+}
+
+}  // namespace game

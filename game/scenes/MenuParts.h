@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/render/Animation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/InterfaceParts.h"
+
+// What the screens between levels share besides the interface's building blocks.
+namespace game::ui {
+
+inline constexpr float kPanelSeconds = 0.25f;
+
+// The screen's camera, which the window draws the interface through, and the event system
+// that hands the pointer to the interface.
+void ScreenBasics(engine::World& w, engine::Color background);
+// A button named after the method it calls on `target`.
+engine::GameObject& Action(engine::World& w, const std::string& method, engine::GameObject* parent,
+                           engine::ScreenRect rect, engine::ObjRef target, const std::string& caption,
+                           const std::string& sprite = "button", engine::Color color = kButton);
+// A hidden full-screen panel: a shade that keeps the pointer from what lies below and, when
+// states are given, an animator on unscaled time starting in the first of them.
+engine::GameObject& Panel(engine::World& w, const std::string& name, std::vector<engine::AnimatorState> states = {});
+// A closing animation state that calls `event` on its last frame, then rests in `rest`.
+engine::AnimatorState Closing(const std::string& name, const std::string& event, const std::string& rest);
+// The gift panel (hidden): 5000 coins, collected by the button named `method`.
+engine::ObjRef GiftPanel(engine::World& w, const std::string& method, engine::ObjRef target);
+// The loading panel (hidden) and its bar, whose fill shows the load's progress.
+engine::CompRef<engine::Image> LoadingBar(engine::World& w);
+
+}  // namespace game::ui
