@@ -6,6 +6,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/UpgradeScreens.h"
@@ -149,8 +150,7 @@ void TheUpgradeManager::GoToDonutLevel() { goTo("LevelDonut"); }
 void TheUpgradeManager::GoToPizzaLevel() { goTo("PizzaLevel"); }
 
 engine::Routine TheUpgradeManager::LoadingScreen(std::string level) {
-    world().LoadScene(level);
-    co_return;
+    return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
 // --- the burger screen's tutorial

@@ -12,10 +12,10 @@ protected:
         if (grillLevel >= 0) world.prefs.SetInt("01_BurgerFryer_Level", grillLevel);
     }
     bool backdropOn() const {
-        const engine::GameObject* panel = world.Find("TutorialPanel");
+        const engine::GameObject* panel = world.Find("tutorialPanel");
         return panel && panel->GetComponent<engine::Image>()->enabled;
     }
-    std::string chefText() const { return anyText("TutorialChefText"); }
+    std::string chefText() const { return anyText("tutorialChefText"); }
     int key(const char* name) const { return world.prefs.GetInt(name, -1); }
 };
 
@@ -45,10 +45,10 @@ TEST_F(UpgradeTutorial, StartsOnlyWhenArmedWithTheCoinsAndAFreshGrill) {
         setCoins(c.coins);
         if (c.grill >= 0) world.prefs.SetInt("01_BurgerFryer_Level", c.grill);
         loadScreen(c.scene);
-        EXPECT_EQ(shown("TutorialPanel"), c.starts);
+        EXPECT_EQ(shown("tutorialPanel"), c.starts);
         step(2.1);
-        EXPECT_EQ(shown("TutorialGuide0"), c.starts);
-        EXPECT_FALSE(shown("TutorialGuide1"));
+        EXPECT_EQ(shown("tutorialGuide0"), c.starts);
+        EXPECT_FALSE(shown("tutorialGuide1"));
     }
 }
 
@@ -58,10 +58,10 @@ TEST_F(UpgradeTutorial, TheGuideMovesFromTheGrillToTheUpgradeButton) {
     // The backdrop first covers the screen: a tap on the grill lands on it.
     EXPECT_TRUE(backdropOn());
     ASSERT_TRUE(tap("01_BurgerFryer"));
-    EXPECT_FALSE(shown("ConfirmPanel"));
+    EXPECT_FALSE(shown("confirmPanel"));
     step(1.5);
     EXPECT_FALSE(backdropOn());
-    EXPECT_TRUE(shown("TutorialGuide0"));
+    EXPECT_TRUE(shown("tutorialGuide0"));
     EXPECT_NE(chefText(), " TAP \n to upgrade the item!");
     step(0.5);
     EXPECT_EQ(chefText(), " TAP \n to upgrade the item!");
@@ -69,11 +69,11 @@ TEST_F(UpgradeTutorial, TheGuideMovesFromTheGrillToTheUpgradeButton) {
 
     // With the backdrop off the grill answers; the open panel moves the guide on.
     ASSERT_TRUE(tap("01_BurgerFryer"));
-    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_TRUE(shown("confirmPanel"));
     EXPECT_EQ(key("UTP"), 2);  // 1 when the panel opened, 2 in the same frame's guide switch
-    EXPECT_FALSE(shown("TutorialChef"));
-    EXPECT_FALSE(shown("TutorialGuide0"));
-    EXPECT_TRUE(shown("TutorialGuide1"));
+    EXPECT_FALSE(shown("tutorialChef"));
+    EXPECT_FALSE(shown("tutorialGuide0"));
+    EXPECT_TRUE(shown("tutorialGuide1"));
 }
 
 TEST_F(UpgradeTutorial, TheFirstUpgradeClosesIt) {
@@ -83,45 +83,45 @@ TEST_F(UpgradeTutorial, TheFirstUpgradeClosesIt) {
     ASSERT_TRUE(tap("01_BurgerFryer"));
     ASSERT_TRUE(tap("UpgradeConfirm_Yes"));
     EXPECT_EQ(level("01_BurgerFryer"), 2);
-    EXPECT_FALSE(shown("TutorialGuide1"));
+    EXPECT_FALSE(shown("tutorialGuide1"));
     frames(1);
     EXPECT_EQ(key("UpgradeTut"), 2);
     EXPECT_FALSE(backdropOn());
-    ASSERT_TRUE(shown("TutorialGuide0"));
-    EXPECT_FALSE(find<engine::Image>("TutorialGuide0")->enabled);
-    EXPECT_FALSE(shown("TutorialGuide0Hand"));
+    ASSERT_TRUE(shown("tutorialGuide0"));
+    EXPECT_FALSE(find<engine::Image>("tutorialGuide0")->enabled);
+    EXPECT_FALSE(shown("tutorialGuide0Hand"));
     step(0.5);
     EXPECT_TRUE(backdropOn());
-    EXPECT_TRUE(shown("TutorialChef"));
+    EXPECT_TRUE(shown("tutorialChef"));
     EXPECT_EQ(chefText(), " Fantastic!\n Now continue & become \n the Flambrix! ");
     step(3);
-    EXPECT_FALSE(shown("TutorialChef"));
+    EXPECT_FALSE(shown("tutorialChef"));
     EXPECT_FALSE(backdropOn());
 
     // The panel stays up with its backdrop off: it never blocks a tap on the screen beneath.
-    ASSERT_TRUE(shown("TutorialPanel"));
+    ASSERT_TRUE(shown("tutorialPanel"));
     ASSERT_TRUE(tap("02_Kebab"));
-    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_TRUE(shown("confirmPanel"));
     // Done for good: the next visit shows nothing.
     setCoins(5000);
     world.prefs.SetInt("01_BurgerFryer_Level", 1);
     loadScreen("Upgrade");
-    EXPECT_FALSE(shown("TutorialPanel"));
+    EXPECT_FALSE(shown("tutorialPanel"));
 }
 
 // Too few coins to start the guide, yet a confirmed upgrade still finishes the tutorial.
 TEST_F(UpgradeTutorial, AnUpgradeWithoutTheGuideStillEndsIt) {
     armed(299);
     loadScreen("Upgrade");
-    EXPECT_FALSE(shown("TutorialPanel"));
+    EXPECT_FALSE(shown("tutorialPanel"));
     upgrade("03_BurgerBun");  // 150 coins
     EXPECT_EQ(key("UTP"), 1);  // the grill's guide never moved: too few coins
     frames(1);
     EXPECT_EQ(key("UpgradeTut"), 2);
     step(4);
-    EXPECT_FALSE(shown("TutorialPanel"));
+    EXPECT_FALSE(shown("tutorialPanel"));
     ASSERT_TRUE(tap("02_Kebab"));
-    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_TRUE(shown("confirmPanel"));
 }
 
 // A level that ended leaves the clock stopped; the screen's waits still run.
@@ -132,7 +132,7 @@ TEST_F(UpgradeTutorial, RunsAfterALevelThatStoppedTheClock) {
     step(2);
     EXPECT_EQ(world.time.timeScale, 1);
     EXPECT_FALSE(backdropOn());
-    EXPECT_TRUE(shown("TutorialGuide0"));
+    EXPECT_TRUE(shown("tutorialGuide0"));
 }
 
 }  // namespace
