@@ -127,7 +127,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
             p.UpgradeLevel3();
         if (const engine::GameObject* effect = particleEffects[static_cast<std::size_t>(level - 1)].get()) {
             engine::GameObject& copy = w.Instantiate(*effect, effectPlace(*item));
-            if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->Play();
+            if (auto* ps = copy.GetComponentInChildren<engine::ParticleSystem>()) ps->Play();
         }
         pref::Write(w.prefs, pref::kTotalCoins, coins - static_cast<float>(charge));
     }

@@ -132,7 +132,7 @@ GameObject& statsRow(World& w, const std::string& field, GameObject* parent, flo
     Picture(w, name + "Icon", &row, {370, y, 50, 50}, icon);
     Label(w, name + "Caption", &row, {510, y, 220, 50}, caption, 26);
     share(before, Label(w, field + "Before_Txt", &row, {700, y, 110, 50}, "0", 32));
-    Label(w, name + "Arrow", &row, {790, y, 60, 50}, "->", 30);
+    Label(w, name + "Arrow", &row, {790, y, 60, 50}, "→", 30);
     share(after, Label(w, field + "After_Txt", &row, {880, y, 110, 50}, "0", 32, kGain));
     return row;
 }
@@ -166,7 +166,7 @@ void buildConfirmPanel(World& w, const Share& share, engine::ObjRef manager, eng
                                    &U::dishAfter_Txt).ref());
     share(&U::upgradeButton,
           ui::Action(w, "UpgradeConfirm_Yes", &p, {520, 570, 320, 84}, manager, "Upgrade").ref());
-    GameObject& need = Hidden(Picture(w, "needCoin", &p, {520, 570, 320, 84}, "need_coin", {0.85f, 0.3f, 0.25f, 1}));
+    GameObject& need = Hidden(Picture(w, "needCoin", &p, {520, 570, 320, 84}, "upgrade_need_coin", {0.85f, 0.3f, 0.25f, 1}));
     Label(w, "needCoinText", &need, {520, 570, 300, 70}, "", 26, ui::kLight);
     share(&U::needCoin, need.ref());
     ui::Action(w, "Confirm_NO", &p, {800, 570, 200, 84}, anyItem, "Cancel");
@@ -177,7 +177,7 @@ void buildLockPanel(World& w, const Share& share, engine::ObjRef anyItem) {
     share(&TheProductUpgrader::lockPanel, p.ref());
     Picture(w, "Locui::kCard", &p, {640, 400, 640, 380}, "card", ui::kCard);
     Label(w, "LockTitle", &p, {640, 260, 500, 60}, "Locked", 40);
-    Picture(w, "LockIcon", &p, {640, 335, 80, 80}, "lock");
+    Picture(w, "LockIcon", &p, {640, 335, 80, 80}, "locked");
     share(&TheProductUpgrader::lockCaption, Label(w, "lockCaption", &p, {640, 415, 580, 60}, "", 28));
     ui::Action(w, "LockPanel_OK", &p, {640, 510, 200, 80}, anyItem, "OK");
 }
@@ -205,15 +205,15 @@ TheProductUpgrader& item(World& w, const ItemData& d, ScreenRect at) {
     b.target = card.ref();
     b.method = "UpgradeButton";
     Picture(w, stem + "_Picture", &card, {at.x, at.y - 10, 110, 100}, "upgrade_" + look + "_1");
-    GameObject& lock = Hidden(Picture(w, stem + "_LockedProduct", &card, {at.x, at.y - 10, 100, 100}, "lock"));
+    GameObject& lock = Hidden(Picture(w, stem + "_LockedProduct", &card, {at.x, at.y - 10, 100, 100}, "locked"));
     // Until the item opens its tag reads locked; unlocking gives it the price-tag picture.
-    GameObject& tag = Picture(w, stem + "_PriceTag", &card, {at.x, at.y + 65, 130, 40}, "price_tag_locked");
+    GameObject& tag = Picture(w, stem + "_PriceTag", &card, {at.x, at.y + 65, 130, 40}, "upgrade_price_tag_locked");
     Label(w, stem + "_Price", &tag, {at.x + 10, at.y + 65, 100, 36}, "Locked", 24);
-    Hidden(Picture(w, stem + "_MaxLevel", &card, {at.x, at.y + 65, 130, 40}, "max_level"));
+    Hidden(Picture(w, stem + "_MaxLevel", &card, {at.x, at.y + 65, 130, 40}, "upgrade_max_level"));
     Label(w, stem + "_Name", &card, {at.x, at.y - 78, at.width - 16, 32}, std::string(d.name), 24);
 
     auto& u = card.AddComponent<TheProductUpgrader>();
-    u.unlockedPriceTag = "price_tag";
+    u.unlockedPriceTag = "upgrade_price_tag";
     u.lockedProduct = lock.ref();
     u.productName = d.name;
     u.productPrice = d.price;
@@ -244,15 +244,15 @@ void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
     GameObject& p = Hidden(Picture(w, "tutorialPanel", nullptr, ui::kFullScreen, "shade", ui::kShade));
     p.GetComponent<engine::Image>()->raycastTarget = true;
     m.tutorialPanel = p.ref();
-    GameObject& chef = Picture(w, "tutorialChef", &p, {1040, 640, 360, 200}, "tutorial_chef");
+    GameObject& chef = Picture(w, "tutorialChef", &p, {1040, 640, 360, 200}, "upgrade_tutorial_chef");
     Label(w, "tutorialChefText", &chef, {1040, 640, 320, 150}, "Let's make your kitchen faster!", 26);
     m.tutorialChef = chef.ref();
     const ScreenRect at = grill ? grill->GetComponent<engine::RectTransform>()->rect : ScreenRect{640, 400, 216, 190};
-    GameObject& guide = Hidden(Picture(w, "tutorialGuide0", &p, {at.x, at.y, at.width + 20, at.height + 20}, "tutorial_ring"));
-    Picture(w, "tutorialGuide0Glow", &guide, {at.x, at.y - 10, 120, 120}, "tutorial_glow");
-    Picture(w, "tutorialGuide0Hand", &guide, {at.x + 70, at.y + 70, 80, 80}, "tutorial_hand");
+    GameObject& guide = Hidden(Picture(w, "tutorialGuide0", &p, {at.x, at.y, at.width + 20, at.height + 20}, "upgrade_guide_ring"));
+    Picture(w, "tutorialGuide0Glow", &guide, {at.x, at.y - 10, 120, 120}, "upgrade_guide_glow");
+    Picture(w, "tutorialGuide0Hand", &guide, {at.x + 70, at.y + 70, 80, 80}, "upgrade_guide_hand");
     m.tutorialGuides[0] = guide.ref();
-    m.tutorialGuides[1] = Hidden(Picture(w, "tutorialGuide1", &p, {620, 630, 80, 80}, "tutorial_hand")).ref();
+    m.tutorialGuides[1] = Hidden(Picture(w, "tutorialGuide1", &p, {620, 630, 80, 80}, "upgrade_guide_hand")).ref();
 }
 
 void buildScreen(World& w, const ScreenData& data) {
@@ -262,10 +262,10 @@ void buildScreen(World& w, const ScreenData& data) {
     managerObject.tag = "UpgradeSound";
     managerObject.AddComponent<engine::AudioSource>();
     auto& m = managerObject.AddComponent<TheUpgradeManager>();
-    m.PanelInSound = "PanelIn";
-    m.PanelOutSound = "PanelOut";
-    m.upgradedSound = "Upgraded";
-    m.buttonSound = "Button";
+    m.PanelInSound = "panel1_in";
+    m.PanelOutSound = "panel1_out";
+    m.upgradedSound = "upgraded";
+    m.buttonSound = "button";
     const engine::ObjRef manager = managerObject.ref();
 
     Picture(w, "Background", nullptr, ui::kFullScreen, "upgrade_background", data.wall);
@@ -285,10 +285,11 @@ void buildScreen(World& w, const ScreenData& data) {
     buildFullPanel(w, share, anyItem);
     m.confirmPanel = items.empty() ? engine::ObjRef{} : items.front()->confirmPanel;
 
-    // Effects for reaching level 2 and level 3.
+    // Effects for reaching level 2 and level 3; their sparks wear the look of their object's name.
     for (int i = 0; i < 2; ++i) {
-        GameObject& fx = w.CreateTemplate("UpgradeEffect" + std::to_string(i + 2));
-        fx.AddComponent<engine::ParticleSystem>().duration = 1.2f;
+        const std::string level = std::to_string(i + 2);
+        GameObject& fx = w.CreateTemplate("UpgradeEffect" + level);
+        w.CreateTemplate("UpgradeSparks" + level, &fx).AddComponent<engine::ParticleSystem>().duration = 1.2f;
         m.particleEffects[static_cast<std::size_t>(i)] = fx.ref();
     }
 

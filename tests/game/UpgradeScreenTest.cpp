@@ -254,7 +254,7 @@ TEST_F(UpgradeScreen, TheConfirmPanelClosesByItsAnimation) {
     step(0.3);
     EXPECT_FALSE(shown("confirmPanel"));
     const auto& played = find<engine::AudioSource>("UpgradeManager")->played();
-    EXPECT_EQ(std::vector<std::string>(played.begin(), played.end()), (std::vector<std::string>{"PanelIn", "PanelOut"}));
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.end()), (std::vector<std::string>{"panel1_in", "panel1_out"}));
 }
 
 TEST_F(UpgradeScreen, UpgradingPlaysItsSoundAndEffectAndTheScreenMutesBySetting) {
@@ -263,10 +263,10 @@ TEST_F(UpgradeScreen, UpgradingPlaysItsSoundAndEffectAndTheScreenMutesBySetting)
     upgrade("02_Kebab");
     auto* audio = find<engine::AudioSource>("UpgradeManager");
     EXPECT_FALSE(audio->mute);
-    EXPECT_EQ(audio->played().back(), "Upgraded");
+    EXPECT_EQ(audio->played().back(), "upgraded");
     engine::GameObject* effect = world.Find("UpgradeEffect2(Clone)");
     ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(effect->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(effect->GetComponentInChildren<engine::ParticleSystem>()->isPlaying());
     upgrade("02_Kebab");
     EXPECT_NE(world.Find("UpgradeEffect3(Clone)"), nullptr);
 
@@ -329,7 +329,7 @@ TEST_F(UpgradeScreen, BackLeadsToTheRestaurantsMap) {
 TEST_F(UpgradeScreen, AMissingMapLeavesTheScreenUsable) {
     loadScreen("Upgrade");
     ASSERT_TRUE(tap("BackButton"));
-    EXPECT_EQ(find<engine::AudioSource>("UpgradeManager")->played().back(), "Button");
+    EXPECT_EQ(find<engine::AudioSource>("UpgradeManager")->played().back(), "button");
     frames(2);
     EXPECT_EQ(world.activeSceneName(), "Upgrade");
     EXPECT_FALSE(shown("LoadingPanel"));
