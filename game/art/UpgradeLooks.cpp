@@ -36,7 +36,7 @@ void AddUpgradeLooks(LookBook& book) {
     book["upgrade_card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.1f)}};
     // The price tag: a gold pill with a coin, the price written beside it.
     book["upgrade_price_tag"] = {{Fill(Shape::Box, p::gold, 0, 0, 1, 1, 0.5f), Icon("🪙", -0.34f, 0, 0.8f)}};
-    book["upgrade_price_tag_locked"] = {{Fill(Shape::Box, p::steel, 0, 0, 1, 1, 0.5f), Icon("🔒", -0.36f, 0, 0.75f)}};
+    book["upgrade_price_tag_locked"] = {{Fill(Shape::Box, p::steel, 0, 0, 1, 1, 0.5f)}};
     book["upgrade_max_level"] = {{Fill(Shape::Box, p::green, 0, 0, 1, 1, 0.5f), Icon("⭐", -0.36f, 0, 0.75f),
                                   Words("MAX", p::white, 0.12f, 0, 0.56f, 0.7f)}};
     book["upgrade_need_coin"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};

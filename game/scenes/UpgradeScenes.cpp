@@ -158,11 +158,12 @@ void buildConfirmPanel(World& w, const Share& share, engine::ObjRef manager, eng
     share(&U::productName_Txt, Label(w, "productName_Txt", &p, {640, 200, 600, 60}, "", 40));
     Label(w, "BeforeCaption", &p, {700, 262, 130, 40}, "Now", 24);
     Label(w, "AfterCaption", &p, {880, 262, 130, 40}, "Next", 24);
-    share(&U::coinObject, statsRow(w, "coin", &p, 320, "coin", "Coins a dish", share, &U::coinBefore_Txt,
+    // The time row on top; no item improves both coins and dishes, so theirs share the place below.
+    share(&U::coinObject, statsRow(w, "coin", &p, 430, "coin", "Coins a dish", share, &U::coinBefore_Txt,
                                    &U::coinAfter_Txt).ref());
-    share(&U::timeObject, statsRow(w, "time", &p, 390, "clock", "Seconds", share, &U::timeBefore_Txt,
+    share(&U::timeObject, statsRow(w, "time", &p, 340, "clock", "Seconds", share, &U::timeBefore_Txt,
                                    &U::timeAfter_Txt).ref());
-    share(&U::dishObject, statsRow(w, "dish", &p, 460, "dish", "Dishes at once", share, &U::dishBefore_Txt,
+    share(&U::dishObject, statsRow(w, "dish", &p, 430, "dish", "Dishes at once", share, &U::dishBefore_Txt,
                                    &U::dishAfter_Txt).ref());
     share(&U::upgradeButton,
           ui::Action(w, "UpgradeConfirm_Yes", &p, {520, 570, 320, 84}, manager, "Upgrade").ref());
@@ -189,9 +190,9 @@ void buildFullPanel(World& w, const Share& share, engine::ObjRef anyItem) {
     Picture(w, "FullCard", &p, {640, 400, 640, 460}, "card", ui::kCard);
     share(&U::productNameFullPanel_Txt, Label(w, "productNameFullPanel_Txt", &p, {640, 220, 560, 60}, "", 40));
     Label(w, "FullCaption", &p, {640, 280, 560, 40}, "Maximum level reached", 26);
-    share(&U::f_CoinObject, fullRow(w, "Coin", &p, 340, "coin", "Coins a dish", share, &U::f_CoinTxt).ref());
-    share(&U::f_TimeObject, fullRow(w, "Time", &p, 400, "clock", "Seconds", share, &U::f_TimeTxt).ref());
-    share(&U::f_DishObject, fullRow(w, "Dish", &p, 460, "dish", "Dishes at once", share, &U::f_DishTxt).ref());
+    share(&U::f_CoinObject, fullRow(w, "Coin", &p, 440, "coin", "Coins a dish", share, &U::f_CoinTxt).ref());
+    share(&U::f_TimeObject, fullRow(w, "Time", &p, 360, "clock", "Seconds", share, &U::f_TimeTxt).ref());
+    share(&U::f_DishObject, fullRow(w, "Dish", &p, 440, "dish", "Dishes at once", share, &U::f_DishTxt).ref());
     ui::Action(w, "FullPanel_Cancel", &p, {640, 565, 200, 80}, anyItem, "OK");
 }
 
@@ -245,11 +246,11 @@ void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
     p.GetComponent<engine::Image>()->raycastTarget = true;
     m.tutorialPanel = p.ref();
     GameObject& chef = Picture(w, "tutorialChef", &p, {1040, 640, 360, 200}, "upgrade_tutorial_chef");
-    Label(w, "tutorialChefText", &chef, {1040, 640, 320, 150}, "Let's make your kitchen faster!", 26);
+    Label(w, "tutorialChefText", &chef, {1080, 625, 270, 130}, "Let's make your kitchen faster!", 26);
     m.tutorialChef = chef.ref();
     const ScreenRect at = grill ? grill->GetComponent<engine::RectTransform>()->rect : ScreenRect{640, 400, 216, 190};
     GameObject& guide = Hidden(Picture(w, "tutorialGuide0", &p, {at.x, at.y, at.width + 20, at.height + 20}, "upgrade_guide_ring"));
-    Picture(w, "tutorialGuide0Glow", &guide, {at.x, at.y - 10, 120, 120}, "upgrade_guide_glow");
+    Picture(w, "tutorialGuide0Glow", &guide, {at.x - 70, at.y - 55, 60, 60}, "upgrade_guide_glow");
     Picture(w, "tutorialGuide0Hand", &guide, {at.x + 70, at.y + 70, 80, 80}, "upgrade_guide_hand");
     m.tutorialGuides[0] = guide.ref();
     m.tutorialGuides[1] = Hidden(Picture(w, "tutorialGuide1", &p, {620, 630, 80, 80}, "upgrade_guide_hand")).ref();
