@@ -10,6 +10,7 @@ void AddDiningLooks(LookBook& book);     // room, customers, bubbles, bars, rewa
 void AddBurgerLooks(LookBook& book);
 void AddDonutLooks(LookBook& book);
 void AddPizzaLooks(LookBook& book);
+void AddMenuLooks(LookBook& book);  // the main menu and the restaurant selection
 
 // The restaurant's warm flat palette.
 namespace palette {
