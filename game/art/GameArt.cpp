@@ -26,6 +26,7 @@ engine::LookBook GameLooks() {
     art::AddBurgerLooks(book);
     art::AddDonutLooks(book);
     art::AddPizzaLooks(book);
+    art::AddMapLooks(book);
     return book;
 }
 
