@@ -151,8 +151,9 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
-    GameObject& c = card(w, "LevelPanelCard", p, {640, 400, 620, 520}, "Level");
-    lm.levelNumberText = ui::Label(w, "LevelNumberText", &c, {640, 215, 200, 60}, "1", 48);
+    GameObject& c = ui::Picture(w, "LevelPanelCard", &p, {640, 400, 620, 520}, "card", ui::kCard);
+    ui::Label(w, "LevelPanelCardTitle", &c, {600, 185, 160, 56}, "Level", 40, ui::kLight);
+    lm.levelNumberText = ui::Label(w, "LevelNumberText", &c, {690, 185, 90, 56}, "1", 44, ui::kLight);
     ui::Label(w, "MainGoalCaption", &c, {460, 300, 160, 44}, "Goal", 30);
     struct Icon {
         const char* name;
