@@ -28,6 +28,7 @@ engine::LookBook GameLooks() {
     art::AddPizzaLooks(book);
     art::AddUpgradeLooks(book);
     art::AddMenuLooks(book);
+    art::AddMapLooks(book);
     return book;
 }
 
