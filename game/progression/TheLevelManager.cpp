@@ -95,7 +95,11 @@ void TheLevelManager::Start() {
                                       std::min(info->levels, static_cast<int>(levelButtons.size())));
         if (const auto& b = levelButtons[static_cast<std::size_t>(marked - 1)])
             if (engine::GameObject* spot = b->gameObject().transform.parent())
-                if (auto* marker = spot->GetComponent<engine::Animator>()) marker->SetEnabled(true);
+                if (auto* marker = spot->GetComponent<engine::Animator>()) {
+                    marker->SetEnabled(true);
+                    // The marker's look: the spot's ring, drawn while its animator runs.
+                    if (auto* ring = spot->GetComponent<engine::Image>()) ring->enabled = true;
+                }
     }
     if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel)) setScroll(*at);
 

@@ -12,6 +12,7 @@
 namespace game {
 
 void BuildBoostShop(engine::World& w) {
+    ui::ScreenCamera(w, {0.35f, 0.25f, 0.45f, 1});
     w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     ui::Picture(w, "ShopBackground", nullptr, ui::kFullScreen, "shop_background");
 

@@ -243,6 +243,7 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
 
 void buildMap(World& w, LevelMap map) {
     const MapInfo& info = InfoOf(map);
+    ui::ScreenCamera(w, {0.55f, 0.78f, 0.45f, 1});
     w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, "map_background");
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -132,8 +133,17 @@ void drawTree(const GameObject& o, DrawContext& ctx) {
     for (ElementDrawer draw : kElementDrawers)
         for (const auto& c : o.components())
             if (c->enabled && draw(*c, ctx)) break;
+    // a scroll view shows its content through its viewport only
+    const auto* scroll = o.GetComponent<ScrollView>();
+    const auto* viewport = o.GetComponent<RectTransform>();
+    const bool clips = scroll && scroll->enabled && viewport;
+    if (clips) {
+        const ScreenRect view = viewport->OnScreen();
+        ctx.painter.Clip(&view);
+    }
     for (const ObjRef& child : o.transform.children())
         if (const GameObject* g = child.get()) drawTree(*g, ctx);
+    if (clips) ctx.painter.Clip(nullptr);
 }
 
 bool isElement(const GameObject& o) {
