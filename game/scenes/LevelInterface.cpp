@@ -160,7 +160,7 @@ void BuildLevelInterface(World& w) {
                     ui::Picture(w, "SubGoalNothingBurnt", nullptr, {680, 50, 200, 60}, "subgoal_burnt", kBadge).ref()};
     const char* const subGoalTexts[] = {"Free play", "No trash", "Lose nobody", "Burn nothing"};
     for (std::size_t i = 0; i < ui->subGoals.size(); ++i)
-        ui::Label(w, ui->subGoals[i]->name + "Text", ui->subGoals[i].get(), {680, 50, 190, 50}, subGoalTexts[i], 24);
+        ui::Label(w, ui->subGoals[i]->name + "Text", ui->subGoals[i].get(), {706, 50, 140, 50}, subGoalTexts[i], 24);
 
     ui::Press(w, "PauseButton", nullptr, {1220, 50, 80, 80}, "pause", uiRef, "PauseButton", "II");
 
