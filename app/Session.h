@@ -24,8 +24,6 @@ public:
     // Writes the save now; false when the progress could not be saved (the player has been
     // told why).
     bool Save();
-    // False once the save folder has turned out unusable (the player has been told why).
-    bool canSave() const { return file_ && file_->canSave(); }
     // Writes the save at the end of every frame that changed a stored value, so a crash or a
     // killed window loses nothing. The headless run instead saves once, after a good run.
     void SaveEveryFrame();

@@ -30,17 +30,17 @@ bool haveDisplay() {
 
 // The game's diagnostic log goes to a file in the save folder, written as it happens, so a
 // player's terminal shows only the window's own warnings and errors. Lines written before
-// (loading the save) go in first. A save folder the player has been told cannot be used needs
-// no second line about the log.
-void logToFile(engine::Log& log, const Options& options, bool folderTold) {
+// (loading the save) go in first. A folder whose trouble the player was told already is
+// not told again for the log.
+void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold) {
     const std::filesystem::path folder =
         options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
     if (!*file) {
-        if (!folderTold)
-            std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
+        if (folderTroubleTold) return;
+        std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
         return;
     }
     for (const std::string& line : log.lines()) *file << line << '\n';
@@ -91,7 +91,7 @@ int PlayWindow(Session& session, const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
-    logToFile(world.log, options, !session.canSave());
+    logToFile(world.log, options, !session.saveNotices().empty());
     world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;

@@ -27,6 +27,8 @@ engine::LookBook GameLooks() {
     art::AddDonutLooks(book);
     art::AddPizzaLooks(book);
     art::AddUpgradeLooks(book);
+    art::AddMenuLooks(book);
+    art::AddMapLooks(book);
     return book;
 }
 
