@@ -12,6 +12,10 @@ namespace {
 
 // Later objects are drawn over earlier ones, so the last match is the topmost.
 GameObject* topmostCatcher(const World& world, float px, float py) {
+    // An element waiting off screen for its entrance cannot be touched there.
+    const Screen& screen = world.screen;
+    if (px < 0 || py < 0 || px > static_cast<float>(screen.width) || py > static_cast<float>(screen.height))
+        return nullptr;
     const auto& objects = world.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         GameObject* o = *it;

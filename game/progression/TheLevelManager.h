@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -50,6 +51,7 @@ public:
     engine::ObjRef tutPanel;                            // the upgrade hint
     engine::ObjRef scrollSlider;                        // holds the level buttons
     engine::CompRef<engine::Image> loadingBar;          // its parent is the loading panel
+    engine::AsyncOperation asyncOperation;              // the scene load in progress
     engine::CompRef<engine::Text> tipText;
     std::string panelPopup_IN = "PanelPopupIn";
     std::string panelPopup_OUT = "PanelPopupOut";

@@ -205,8 +205,8 @@ TEST_F(LevelMap, PlayLoadsTheRestaurantsLevelWithTheChosenRecord) {
         setInt("UnlockDonutLevel", 3);
         open(c.scene);
         ASSERT_TRUE(tap(c.button));
-        ASSERT_TRUE(engine::QueueTap(world, c.play));
-        world.Step(kFrame);  // the tap, and the load at the frame's end
+        ASSERT_TRUE(tap(c.play));
+        settle();
         EXPECT_EQ(world.activeSceneName(), c.playScene);
         EXPECT_EQ(game::TheLevelManager::currentLevel, c.level);
     }
@@ -247,7 +247,7 @@ TEST_F(LevelMap, TheUpgradeButtonLeavesForTheUpgradeScreenAndHidesTheHint) {
     step(0.4);
     EXPECT_TRUE(shown("UpgradeHintPanel"));
     call("LevelController", "GoToUpgrade");
-    frames(1);
+    settle();
     EXPECT_FALSE(shown("UpgradeHintPanel"));
     EXPECT_EQ(world.activeSceneName(), world.HasScene("Upgrade") ? "Upgrade" : "Level");
 }

@@ -18,6 +18,8 @@ protected:
         ASSERT_TRUE(world.LoadSceneNow(scene));
         frames(1);  // the start steps
     }
+    // Long enough for a load in the background to take over.
+    void settle() { frames(engine::World::kAsyncLoadFrames + 2); }
     void setInt(const std::string& key, int v) { world.prefs.SetInt(key, v); }
     int getInt(const std::string& key, int fallback = 0) const { return world.prefs.GetInt(key, fallback); }
     // Calls a method by name on the named object, as its button or animation event would.

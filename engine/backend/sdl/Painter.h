@@ -38,6 +38,7 @@ private:
         float originX = 0, originY = 0;  // where the shape's centre lies in the texture
         std::uint64_t usedInFrame = 0;
     };
+    bool fillPlainRect(const ShapeGeometry& g, const Placement& at) const;
     static std::uint64_t keyOf(const ShapeGeometry& g, const Placement& at);
     static std::vector<Points> placed(const std::vector<Pt> ShapePart::*which, const ShapeGeometry& g,
                                       const Placement& at);
