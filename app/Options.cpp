@@ -8,7 +8,8 @@
 const char* const kUsage =
     "usage: restaurant [--headless] [--screenshot FILE] [--seconds S] [--scene NAME] [--level N]\n"
     "                  [--fps F] [--seed N] [--save DIR] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
-    "                  [--report FILE|-]\n";
+    "                  [--report FILE|-]\n"
+    "       restaurant --art-sheet FILE\n";
 
 namespace {
 template <class T>
@@ -56,19 +57,22 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         };
         // A file or folder name; an empty one would quietly mean "not given" (for --save: the
         // player's real save).
-        auto name = [&](std::string& out) {
-            std::string_view v;
-            if (!value(v)) return false;
-            if (v.empty()) {
+        auto name = [&](std::string& field) {
+            std::string_view given;
+            if (!value(given)) return false;
+            if (given.empty()) {
                 error = std::string(arg) + " needs a file or folder name, got an empty one";
                 return false;
             }
-            out = std::string(v);
+            field = std::string(given);
             return true;
         };
         std::string_view v;
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--art-sheet") {
+            if (!value(v)) return false;
+            out.artSheet = std::string(v);
         } else if (arg == "--screenshot") {
             if (!name(out.screenshot)) return false;
         } else if (arg == "--seconds") {

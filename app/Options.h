@@ -16,6 +16,7 @@ struct PrefSetting {
 struct Options {
     bool headless = false;
     std::string screenshot;  // window run that writes a PNG of its last frame
+    std::string artSheet;    // writes a PNG of every sprite's look with its name, and exits
     double seconds = -1;     // below 0: until the window closes
     std::string scene = "BurgerGame";
     int level = 1;

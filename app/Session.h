@@ -45,6 +45,8 @@ inline constexpr int kExitNotSaved = 3;
 
 // Prepares a session from the options and plays it; 2 with a message for bad input.
 int RunHeadless(const Options& options);
+// Writes the contact sheet of the game's art (every look, named) to options.artSheet.
+int RunArtSheet(const Options& options);
 // The window run, through the SDL back end; a build without SDL plays a minute headless
 // and prints the report instead.
 int RunWindow(const Options& options);

@@ -5,10 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <thread>
 
 #include "engine/backend/sdl/Desktop.h"
 #include "engine/backend/sdl/Png.h"
+#include "engine/prefs/PrefsFile.h"
 #include "game/art/GameArt.h"
 
 namespace {
@@ -22,6 +26,25 @@ bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+// The game's diagnostic log goes to a file in the save folder, written as it happens, so a
+// player's terminal shows only the window's own warnings and errors. Lines written before
+// (loading the save) go in first.
+void logToFile(engine::Log& log, const Options& options) {
+    const std::filesystem::path folder =
+        options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
+    if (!*file) {
+        std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
+        return;
+    }
+    for (const std::string& line : log.lines()) *file << line << '\n';
+    file->flush();
+    log.echo = false;
+    log.sink = [file](const std::string& line) { *file << line << '\n' << std::flush; };
 }
 
 }  // namespace
@@ -66,7 +89,7 @@ int PlayWindow(Session& session, const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
-    world.log.echo = true;
+    logToFile(world.log, options);
     world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;
@@ -74,7 +97,7 @@ int PlayWindow(Session& session, const Options& options) {
     const double seconds = options.seconds >= 0 ? options.seconds : (options.screenshot.empty() ? -1 : 2.0);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start, next = start;
-    bool open = true, shot = false;
+    bool open = true, shot = false, shown = false;
     int status = 0;
     // The newest save trouble, shown once on screen for a while; standard error has it too.
     std::size_t noticesShown = 0;
@@ -111,6 +134,12 @@ int PlayWindow(Session& session, const Options& options) {
             shot = true;
         }
         desktop->Present();
+        if (!shown) {
+            // wall-clock time, so a script can tell how long the start took from its own clock
+            const auto epoch = std::chrono::system_clock::now().time_since_epoch();
+            world.log.Write("First frame shown at " + std::to_string(std::chrono::duration<double>(epoch).count()));
+            shown = true;
+        }
         if (finalFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
         next += kFrame;
@@ -125,7 +154,30 @@ int PlayWindow(Session& session, const Options& options) {
     return status;
 }
 
+int RunArtSheet(const Options& options) {
+    // Drawn off screen whatever the display: the sheet is larger than most screens.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::sdl::DesktopSettings settings;
+    settings.sound = false;
+    settings.looks = game::GameLooks();
+    std::string error;
+    auto desktop = engine::sdl::Desktop::Open(settings, error);
+    engine::sdl::Frame frame;
+    if (!desktop || !desktop->DrawContactSheet(frame, error) ||
+        !engine::sdl::WritePng(options.artSheet, frame.width, frame.height, frame.rgba, error)) {
+        std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("restaurant: %zu looks drawn into %s\n", settings.looks.size(), options.artSheet.c_str());
+    return 0;
+}
+
 #else
+
+int RunArtSheet(const Options&) {
+    std::fprintf(stderr, "restaurant: built without the window back end; no contact sheet\n");
+    return 1;
+}
 
 // Built without the window back end: a plain start runs a minute of the level headless and
 // prints what happened.

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return error.empty() ? 0 : 2;
     }
+    if (!options.artSheet.empty()) return RunArtSheet(options);
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }

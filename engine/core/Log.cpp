@@ -11,6 +11,7 @@ void Log::Write(std::string line) {
 }
 
 void Log::Keep(std::string line) {
+    if (sink) sink(line);
     lines_.push_back(std::move(line));
     if (keepLast > 0)
         while (lines_.size() > keepLast) lines_.pop_front();

@@ -23,6 +23,11 @@ struct Input {
     float pointerX = 0;        // screen pixels, origin top left; where the pointer last was,
     float pointerY = 0;        // kept from frame to frame
     bool backDown = false;     // the back key (Escape) went down this frame
+    bool pointerHeld = false;  // the pointer is down (kept from frame to frame)
+    float dragX = 0;           // how far the held pointer moved this frame, screen pixels
+    float dragY = 0;
+    float wheelX = 0;          // wheel steps this frame: x to the right, y away from the player
+    float wheelY = 0;
 };
 
 struct Screen {

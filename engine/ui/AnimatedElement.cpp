@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -128,6 +129,8 @@ ScreenRect PlacedRect(const RectTransform& rect) {
     // between them, this one included.
     bool animatedBelow = own && own->enabled;
     for (const GameObject* p = o.transform.parent(); p; p = p->transform.parent()) {
+        if (const auto* scroll = p->GetComponent<ScrollView>(); scroll && scroll->enabled)
+            out.x += scroll->contentOffset();
         const auto* a = p->GetComponent<AnimatedElement>();
         if (!a || !a->enabled) continue;
         if (a->carriesChildren() || !animatedBelow) {

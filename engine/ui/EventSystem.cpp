@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -11,12 +12,16 @@ namespace {
 
 // Later objects are drawn over earlier ones, so the last match is the topmost.
 GameObject* topmostCatcher(const World& world, float px, float py) {
+    // An element waiting off screen for its entrance cannot be touched there.
+    const Screen& screen = world.screen;
+    if (px < 0 || py < 0 || px > static_cast<float>(screen.width) || py > static_cast<float>(screen.height))
+        return nullptr;
     const auto& objects = world.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         GameObject* o = *it;
         if (o->isDestroying() || !o->activeInHierarchy()) continue;
         const auto* rect = o->GetComponent<RectTransform>();
-        if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py)) continue;
+        if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py) || !ShownAt(*o, px, py)) continue;
         const auto* button = o->GetComponent<Button>();
         const auto* image = o->GetComponent<Image>();
         if ((button && button->enabled) || (image && image->enabled && image->raycastTarget)) return o;

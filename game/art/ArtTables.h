@@ -10,6 +10,7 @@ void AddDiningLooks(LookBook& book);     // room, customers, bubbles, bars, rewa
 void AddBurgerLooks(LookBook& book);
 void AddDonutLooks(LookBook& book);
 void AddPizzaLooks(LookBook& book);
+void AddUpgradeLooks(LookBook& book);  // the upgrade screens' items, tags, panels and tutorial
 void AddMapLooks(LookBook& book);        // level maps and the boost shop
 
 // The restaurant's warm flat palette.

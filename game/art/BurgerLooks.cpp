@@ -49,7 +49,7 @@ void AddBurgerLooks(LookBook& book) {
     book["sausage_burnt"] = sausage(p::burnt, true);
     book["glass_empty"] = {{Fill(Shape::Cup, p::glass, 0, 0, 0.7f, 1)}};
     book["cola"] = {{Fill(Shape::Cup, p::glass, 0, 0, 0.7f, 1), Flat(Shape::Cup, p::cola, 0, -0.08f, 0.6f, 0.76f),
-                     Flat(Shape::Box, p::red, 0.12f, 0.42f, 0.06f, 0.3f, 0.5f), Icon("🥤", 0, -0.1f, 0.4f)}};
+                     Flat(Shape::Box, p::red, 0.12f, 0.42f, 0.06f, 0.3f, 0.5f)}};
 
     AddFinishes(book, "bun_bin", [](int t) { return Plus(BinLook({}, t), {Fill(Shape::Dome, p::golden, 0, 0.16f, 0.6f, 0.4f)}); });
     AddFinishes(book, "long_bun_bin", [](int t) { return BinLook({"🥖"}, t); });

@@ -34,8 +34,7 @@ Look shake(Color drink, const std::string& flavour, int stage) {
         l.parts.push_back(Flat(Shape::Box, p::red, 0.1f, stage == 2 ? 0.44f : 0.32f, 0.06f, 0.3f, 0.5f));
     }
     if (stage == 2) l.parts.push_back(Fill(Shape::Dome, p::cream, 0, 0.38f, 0.58f, 0.2f));
-    if (!flavour.empty()) l.parts.push_back(Icon(flavour, 0, stage == 0 ? -0.1f : -0.12f, 0.36f));
-    return l;
+    return flavour.empty() ? l : WithBadges(l, {flavour});
 }
 
 Look fryer(Color body, Color trim) {

@@ -7,8 +7,10 @@ namespace p = palette;
 // Generic interface looks any screen can use by name. Shapes are drawn light so an image's
 // colour tints them (a button image coloured orange is an orange pill).
 void AddInterfaceLooks(LookBook& book) {
-    book["card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.08f),
-                     Flat(Shape::Box, p::cardBar, 0, 0.42f, 0.96f, 0.12f, 0.3f)}};  // a panel card with its title bar
+    // a panel card with its title bar across the top, where panels put their titles
+    constexpr Color bar{1.0f, 0.78f, 0.5f, 1};
+    book["card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.06f), Flat(Shape::Box, bar, 0, 0.4f, 0.97f, 0.17f, 0.25f),
+                     Flat(Shape::Box, bar, 0, 0.345f, 0.97f, 0.06f, 0)}};
     book["panel_card"] = book["card"];
     book["tutorial_panel"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.12f)}};
     book["button"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};  // a pill
@@ -27,18 +29,17 @@ void AddInterfaceLooks(LookBook& book) {
     book["dish_icon"] = {{Icon("🍽️")}};
     book["star"] = {{Icon("⭐")}};
     book["lollipop"] = {{Icon("🍭")}};
-    book["pause"] = {{Fill(Shape::Ellipse, p::white), Flat(Shape::Box, p::ink, -0.13f, 0, 0.14f, 0.44f, 0.3f),
-                      Flat(Shape::Box, p::ink, 0.13f, 0, 0.14f, 0.44f, 0.3f)}};
+    book["pause"] = {{Fill(Shape::Ellipse, p::white)}};  // its button's caption draws the bars
     book["tick"] = {{Icon("✅")}};
     book["cross"] = {{Icon("❌")}};
     book["clock"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon("⏱️", -0.28f, 0, 0.8f)}};
     book["customers"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon("🧑‍🤝‍🧑", -0.28f, 0, 0.8f)}};
     // sub-goals: what must not happen, crossed out
     auto never = [](const std::string& what) {
-        return Look{{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon(what, -0.2f, 0, 0.8f),
-                     Icon("🚫", -0.2f, 0, 0.9f)}};
+        return Look{{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon(what, -0.4f, 0, 0.7f),
+                     Icon("🚫", -0.4f, 0, 0.8f)}};
     };
-    book["subgoal_none"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon("⭐", -0.2f, 0, 0.7f)}};
+    book["subgoal_none"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};
     book["subgoal_trash"] = never("🗑️");
     book["subgoal_customer"] = never("🚶");
     book["subgoal_burnt"] = never("🔥");

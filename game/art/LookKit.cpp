@@ -36,11 +36,11 @@ LookPart Words(std::string text, Color color, float x, float y, float w, float h
 
 Look WithBadges(Look base, const std::vector<std::string>& toppings) {
     const auto n = static_cast<float>(toppings.size());
-    const float size = n > 3 ? 0.3f : 0.36f, gap = size * 1.02f;
+    const float size = n > 2 ? 0.34f : 0.42f, gap = size * 1.02f;
     float x = -(n - 1) * gap / 2;
     for (const std::string& t : toppings) {
-        base.parts.push_back(Fill(Shape::Ellipse, {1, 1, 1, 0.95f}, x, -0.36f, size, size));
-        base.parts.push_back(Icon(t, x, -0.36f, size * 0.8f));
+        base.parts.push_back(Fill(Shape::Ellipse, {1, 1, 1, 0.95f}, x, -0.5f + size / 2, size, size));
+        base.parts.push_back(Icon(t, x, -0.5f + size / 2, size * 0.82f));
         x += gap;
     }
     return base;

@@ -16,7 +16,7 @@ Look pizza(bool sauce, bool cheese, const std::string& meat) {
         for (const auto& [x, y] : {std::pair{-0.2f, 0.22f}, std::pair{0.22f, 0.18f}, std::pair{0.0f, -0.06f}})
             l.parts.push_back(Flat(Shape::Ellipse, {0.98f, 0.70f, 0.22f, 1}, x, y, 0.12f, 0.1f));
     }
-    if (!meat.empty()) l.parts.push_back(Icon(meat, 0, 0.1f, 0.42f));
+    if (!meat.empty()) l.parts.push_back(Icon(meat, 0, 0.12f, 0.52f));
     return l;
 }
 
@@ -30,9 +30,11 @@ Look oven(Color body, Color door, int state) {
     return l;
 }
 
+// A paper cup in the drink's colour, with the drink's own badge.
 Look softDrink(Color drink, const std::string& icon) {
-    return {{Fill(Shape::Cup, p::white, 0, -0.04f, 0.66f, 0.9f), Flat(Shape::Box, drink, 0, -0.02f, 0.5f, 0.3f, 0.1f),
-             Flat(Shape::Box, p::red, 0.1f, 0.42f, 0.06f, 0.3f, 0.5f), Icon(icon, 0, -0.02f, 0.3f)}};
+    return WithBadges({{Flat(Shape::Box, p::red, 0.1f, 0.38f, 0.06f, 0.3f, 0.5f), Fill(Shape::Cup, drink, 0, 0.04f, 0.66f, 0.84f),
+                        Flat(Shape::Cup, {1, 1, 1, 0.9f}, 0, 0.3f, 0.62f, 0.12f)}},
+                      {icon});
 }
 
 }  // namespace

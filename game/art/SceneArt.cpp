@@ -12,6 +12,8 @@
 #include "game/kitchen/TheStoveController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
+#include "game/progression/TheProductUpgrader.h"
+#include "game/progression/TheUpgradeManager.h"
 
 namespace game {
 
@@ -56,6 +58,11 @@ void addComponent(const engine::GameObject& o, const engine::Component& c, Scene
     } else if (const auto* g = dynamic_cast<const TheGameController*>(&c)) {
         addAll(s, g->fryerSprites);
         addAll(s, g->traySprites);
+    } else if (const auto* u = dynamic_cast<const TheProductUpgrader*>(&c)) {
+        addAll(s, u->productImages);
+        if (!u->unlockedPriceTag.empty()) s.insert(u->unlockedPriceTag);
+    } else if (const auto* um = dynamic_cast<const TheUpgradeManager*>(&c)) {
+        addAll(out.clips, std::vector<std::string>{um->PanelInSound, um->PanelOutSound, um->upgradedSound, um->buttonSound});
     } else if (const auto* snd = dynamic_cast<const GameSoundController*>(&c)) {
         for (const std::string* clip :
              {&snd->burnSound, &snd->fryingSound, &snd->readySound, &snd->sound02, &snd->orderPop,

@@ -174,7 +174,9 @@ void TheCustomerController::spawnOrderIcon(const engine::GameObject& templ, int 
         if (auto* sprite = icon.GetComponent<engine::SpriteRenderer>()) {
             sprite->sortingLayer = "Table&Customer";
             sprite->sortingOrder = order;
-            sprite->imageSize = 1.7f;  // icon images are drawn large and scaled down into the bubble
+            // icon images are drawn large and scaled down into the bubble; a donut's more so,
+            // as its bubble scale is the smallest
+            sprite->imageSize = scene == "PizzaGame" ? 1.7f : 2.3f;
         }
         if (scene == "PizzaGame")
             icon.transform.localScale = {0.3976083f, 0.3976082f, 1};

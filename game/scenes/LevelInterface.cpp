@@ -4,12 +4,14 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
+#include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/interface/LevelCompleteUIAnimation.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/level_play/TheMainUISystem.h"
 #include "game/scenes/InterfaceParts.h"
@@ -67,6 +69,53 @@ GameObject& offer(World& w, const std::string& name, const std::string& info, en
     return o;
 }
 
+// An element of a panel that waits off screen for the panel's entrance.
+ElementRef arriving(GameObject& o, engine::MoveFrom from, float scale, engine::Easing easing, float seconds) {
+    auto& a = o.AddComponent<engine::AnimatedElement>();
+    a.entrance = {from, scale, easing, seconds};
+    a.scope = engine::MoveScope::Alone;
+    return o.GetComponentRef<engine::AnimatedElement>();
+}
+
+GameObject& of(const engine::CompRef<engine::Text>& label) { return *label.gameObject(); }
+
+// The won panel arrives in stages while the game stands frozen: the card and its two ribbons,
+// the title with its stars, the coins and the buttons, then two bursts of coins.
+GameObject& wonPanel(World& w, TheMainUISystem& ui, engine::ObjRef uiRef, const std::string& retry) {
+    using engine::Easing;
+    using engine::MoveFrom;
+    constexpr engine::Color kGold{1, 0.78f, 0.15f, 1};
+    GameObject& won = panel(w, "GameOverWonPanel");
+    auto& stages = won.AddComponent<LevelCompleteUIAnimation>();
+    stages.animation_value = 1;
+    stages.LvlPanel = won.ref();
+    stages.LevelCompletePanel = arriving(ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard),
+                                         MoveFrom::Top, 1, Easing::EaseOut, 0.35f);
+    stages.lines = {arriving(ui::Picture(w, "WonRibbonLeft", &won, {455, 175, 190, 36}, "label", kGold), MoveFrom::Left,
+                             1, Easing::EaseOut, 0.35f),
+                    arriving(ui::Picture(w, "WonRibbonRight", &won, {825, 175, 190, 36}, "label", kGold),
+                             MoveFrom::Right, 1, Easing::EaseOut, 0.35f)};
+    stages.title = arriving(of(ui::Label(w, "WonTitle", &won, {640, 230, 500, 60}, "Level complete!", 44)),
+                            MoveFrom::None, 0, Easing::Back, 0.35f);
+    GameObject& stars = ui::Hidden(ui::Element(w, "WonStars", &won, {640, 285, 180, 50}));
+    for (int i = 0; i < 3; ++i)
+        ui::Picture(w, "WonStar" + std::to_string(i + 1), &stars, {580.0f + 60 * static_cast<float>(i), 285, 48, 48},
+                    "star", kGold);
+    stages.Lvltitle = stars.ref();
+    GameObject& caption = of(ui::Label(w, "WonCoinsCaption", &won, {580, 345, 200, 50}, "Coins earned"));
+    ui.GOW_totalCoinsEarned = ui::Label(w, "WonCoinsText", &won, {740, 345, 120, 50}, "0", 36);
+    stages.btns = {
+        arriving(ui::Press(w, "WonRetryButton", &won, {520, 520, 200, 80}, "button", uiRef, retry, "Retry"),
+                 MoveFrom::Bottom, 1, Easing::Back, 0.35f),
+        arriving(ui::Press(w, "WonMapButton", &won, {760, 520, 200, 80}, "button", uiRef, "MapButton", "Map"),
+                 MoveFrom::Bottom, 1, Easing::Back, 0.35f),
+        arriving(caption, MoveFrom::Left, 1, Easing::EaseOut, 0.3f),
+        arriving(of(ui.GOW_totalCoinsEarned), MoveFrom::Right, 1, Easing::EaseOut, 0.3f)};
+    stages.particles = {ui::Hidden(ui::Picture(w, "WonCoinBurstLeft", &won, {400, 300, 70, 70}, "coin")).ref(),
+                        ui::Hidden(ui::Picture(w, "WonCoinBurstRight", &won, {880, 300, 70, 70}, "coin")).ref()};
+    return won;
+}
+
 }  // namespace
 
 void BuildLevelInterface(World& w) {
@@ -117,7 +166,7 @@ void BuildLevelInterface(World& w) {
                     ui::Picture(w, "SubGoalNothingBurnt", nullptr, {680, 50, 200, 60}, "subgoal_burnt", kBadge).ref()};
     const char* const subGoalTexts[] = {"Free play", "No trash", "Lose nobody", "Burn nothing"};
     for (std::size_t i = 0; i < ui->subGoals.size(); ++i)
-        ui::Label(w, ui->subGoals[i]->name + "Text", ui->subGoals[i].get(), {680, 50, 190, 50}, subGoalTexts[i], 24);
+        ui::Label(w, ui->subGoals[i]->name + "Text", ui->subGoals[i].get(), {706, 50, 140, 50}, subGoalTexts[i], 24);
 
     ui::Press(w, "PauseButton", nullptr, {1220, 50, 80, 80}, "pause", uiRef, "PauseButton", "II");
 
@@ -152,14 +201,7 @@ void BuildLevelInterface(World& w) {
     ui::Press(w, "PauseMapButton", &pause, {640, 570, 280, 76}, "button", uiRef, "MapButton", "Map");
     ui->pausePanel = pause.ref();
 
-    GameObject& won = panel(w, "GameOverWonPanel");
-    ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard);
-    ui::Label(w, "WonTitle", &won, {640, 230, 500, 60}, "Level complete!", 44);
-    ui::Label(w, "WonCoinsCaption", &won, {580, 330, 200, 50}, "Coins earned");
-    ui->GOW_totalCoinsEarned = ui::Label(w, "WonCoinsText", &won, {740, 330, 120, 50}, "0", 36);
-    ui::Press(w, "WonRetryButton", &won, {520, 520, 200, 80}, "button", uiRef, retryMethod(scene), "Retry");
-    ui::Press(w, "WonMapButton", &won, {760, 520, 200, 80}, "button", uiRef, "MapButton", "Map");
-    ui->gameoverWonPanel = won.ref();
+    ui->gameoverWonPanel = wonPanel(w, *ui, uiRef, retryMethod(scene)).ref();
 
     GameObject& lost = panel(w, "GameOverLostPanel");
     ui::Picture(w, "LostCard", &lost, {640, 400, 600, 520}, "card", kCard);

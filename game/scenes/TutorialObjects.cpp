@@ -53,11 +53,12 @@ void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
     const std::string& scene = w.activeSceneName();
     const SlotNames& slots = scene == "DonutGame" ? kDonutSlots : scene == "PizzaGame" ? kPizzaSlots : kBurgerSlots;
 
-    // The panel sits over the dining room, clear of the kitchen the player taps. Its card is
-    // a child so that the text and the guide below the panel keep their own scale.
+    // The panel sits over the right half of the dining room, clear of the kitchen the player
+    // taps and of the walkthrough's customer on the second seat. Its card is a child so that
+    // the text and the guide beside the panel keep their own scale.
     engine::GameObject& panel = w.CreateObject("TutorialPanel");
-    panel.transform.localPosition = {0.8f, 2.3f, -2};
-    look(w, "TutorialCard", "tutorial_panel", {0, 0, 0}, {9.0f, 1.9f, 1}, {1, 1, 1, 0.95f}, 900, &panel);
+    panel.transform.localPosition = {2.9f, 2.3f, -2};
+    look(w, "TutorialCard", "tutorial_panel", {0, 0, 0}, {6.4f, 1.9f, 1}, {1, 1, 1, 0.95f}, 900, &panel);
     engine::GameObject& text = w.CreateObject("TutorialText", &panel);
     text.transform.localPosition = {0, 0, -0.1f};
     auto& mesh = text.AddComponent<engine::TextMesh>();
@@ -69,7 +70,7 @@ void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
 
     // The guide talks with the panel: it is shown whenever the panel is, unless a step hides it.
     engine::GameObject& guider =
-        look(w, "TutorialGuider", "guide_chef", {-7.0f, -0.3f, 0}, {1.6f, 2.2f, 1}, {1, 1, 1, 1}, 902, &panel);
+        look(w, "TutorialGuider", "guide_chef", {4.2f, -0.1f, 0}, {1.8f, 1.8f, 1}, {1, 1, 1, 1}, 902, &panel);
     gc.tutGuider = guider.ref();
     panel.SetActive(false);
 

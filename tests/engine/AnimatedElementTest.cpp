@@ -182,6 +182,9 @@ TEST_F(AnimatedElementTest, ButtonsAnswerWhereTheyStandAndTheReportShowsTheMove)
     engine::QueueTapAt(world, 600, 350);
     world.Step(kFrame);
     EXPECT_FALSE(world.currentSelected) << "out of sight, it is not at its place";
+    ASSERT_TRUE(engine::QueueTap(world, "Label"));
+    world.Step(kFrame);
+    EXPECT_FALSE(world.currentSelected) << "nor can it be touched where it waits";
     nlohmann::json report = engine::ReportWorld(world);
     const auto labelReport = std::find_if(report["objects"].begin(), report["objects"].end(),
                                           [](const nlohmann::json& o) { return o["name"] == "Label"; });

@@ -160,6 +160,24 @@ TEST_F(ShopStage, GlideStopsAtEachRestaurantAtAnyFrameRate) {
     }
 }
 
+TEST_F(ShopStage, EachOpenRestaurantLeadsToItsMap) {
+    const std::pair<const char*, const char*> shops[] = {
+        {"BurgerShop", "Level"}, {"DonutShop", "LevelDonut"}, {"PizzaShop", "PizzaLevel"}};
+    for (const auto& [button, map] : shops) {
+        world.prefs.SetInt("UnlockLevel", 30);
+        world.prefs.SetInt("UnlockDonutLevel", 30);
+        open();
+        ASSERT_TRUE(isOpen(shop().donutStage) && isOpen(shop().pizzaStage));
+        shop().SetScrollPosition(button == std::string("BurgerShop") ? 0.f
+                                 : button == std::string("DonutShop") ? TheShopStageManager::kDonutPosition
+                                                                       : 1.f);
+        frames(1);
+        ASSERT_TRUE(tap(button));
+        step(1);
+        EXPECT_EQ(world.activeSceneName(), map);
+    }
+}
+
 TEST_F(ShopStage, BackGoesToTheMainMenu) {
     open();
     world.input.backDown = true;

@@ -6,7 +6,9 @@
 
 #include "engine/backend/sdl/DrawContext.h"
 #include "engine/backend/sdl/InterfaceDraw.h"
+#include "engine/backend/sdl/LookDraw.h"
 #include "engine/backend/sdl/SceneDraw.h"
+#include "engine/backend/sdl/ShapeGeometry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -111,21 +113,38 @@ bool Desktop::PumpEvents(World& world) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     world.input.pointerDown = true;
+                    world.input.pointerHeld = true;
                     world.input.pointerX = static_cast<float>(e.button.x) * sx - static_cast<float>(area.x);
                     world.input.pointerY = static_cast<float>(e.button.y) * sy - static_cast<float>(area.y);
                 }
                 break;
-            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
-                world.input.pointerX = static_cast<float>(e.motion.x) * sx;
-                world.input.pointerY = static_cast<float>(e.motion.y) * sy;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) world.input.pointerHeld = false;
                 break;
+            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
+                world.input.pointerX = static_cast<float>(e.motion.x) * sx - static_cast<float>(area.x);
+                world.input.pointerY = static_cast<float>(e.motion.y) * sy - static_cast<float>(area.y);
+                if (world.input.pointerHeld) {
+                    world.input.dragX += static_cast<float>(e.motion.xrel) * sx;
+                    world.input.dragY += static_cast<float>(e.motion.yrel) * sy;
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                world.input.wheelX += static_cast<float>(e.wheel.x) * flip;
+                world.input.wheelY += static_cast<float>(e.wheel.y) * flip;
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) world.input.backDown = true;
                 break;
             default: break;
         }
     }
-    if (const PlayArea now = playArea(); now.width > 0 && now.height > 0) world.screen = {now.width, now.height};
+    if (const PlayArea now = playArea(); now.width > 0 && now.height > 0) {
+        world.screen.width = now.width;
+        world.screen.height = now.height;
+    }
     return open;
 }
 
@@ -181,6 +200,34 @@ bool Desktop::Capture(Frame& out, std::string& error) const {
     }
     for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;  // the window is opaque
     return true;
+}
+
+bool Desktop::DrawContactSheet(Frame& out, std::string& error) {
+    std::vector<std::string> names;
+    for (const auto& [name, look] : looks_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    constexpr int kColumns = 14, kCellW = 180, kCellH = 170, kBox = 120;
+    const int rows = std::max(1, (static_cast<int>(names.size()) + kColumns - 1) / kColumns);
+    SDL_SetWindowSize(window_.get(), kColumns * kCellW, rows * kCellH);
+    SDL_PumpEvents();
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    painter_->Clear({0.93f, 0.91f, 0.87f, 1});
+    DrawContext ctx{*painter_, *text_, *icons_, looks_, missingLooks_, nullptr, 1, 1};
+    TextStyle caption;
+    caption.pixels = 12;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = static_cast<float>(static_cast<int>(i) % kColumns * kCellW + kCellW / 2);
+        const float y = static_cast<float>(static_cast<int>(i) / kColumns * kCellH);
+        ctx.painter.Draw(BuildShape({.color = {1, 1, 1, 1}, .round = 0.08f, .outlined = false}, Color::white(),
+                                    kCellW - 8, kCellH - 8),
+                         {x, y + kCellH / 2.0f});
+        DrawLook(ctx, names[i], Color::white(), kBox, kBox, {x, y + 12 + kBox / 2.0f});
+        TextStyle fit = caption;
+        if (const SDL_Point size = text_->Measure(names[i], fit); size.x > kCellW - 12)
+            fit.pixels = std::max(7, fit.pixels * (kCellW - 12) / size.x);
+        text_->Draw(names[i], x, y + kCellH - 20, fit);
+    }
+    return Capture(out, error);
 }
 
 void Desktop::Present() { SDL_RenderPresent(renderer_.get()); }

@@ -71,6 +71,10 @@ public:
     void Present();
     void PlaySounds(const World& world);
 
+    // The contact sheet: every look of the art in a grid, in name order, each with its name
+    // beneath. The window is resized to fit it; the sheet is read back into `out`.
+    bool DrawContactSheet(Frame& out, std::string& error);
+
     SDL_Window* window() const { return window_.get(); }
     PlayArea playArea() const;
 

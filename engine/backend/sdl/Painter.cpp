@@ -67,10 +67,42 @@ void Painter::Clear(const Color& c) const {
     SDL_RenderClear(renderer_);
 }
 
+void Painter::Clip(const ScreenRect* inside) const {
+    if (!inside) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(inside->x - inside->width / 2)),
+                     static_cast<int>(std::floor(inside->y - inside->height / 2)),
+                     static_cast<int>(std::ceil(inside->width)), static_cast<int>(std::ceil(inside->height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void Painter::Fill(const Color& c) const {
     const SDL_Color s = toSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// An opaque, unturned rectangle without a rim (walls, floors, counters, dims) is filled
+// straight, without blending: in software drawing, blending large areas is most of a frame.
+bool Painter::fillPlainRect(const ShapeGeometry& g, const Placement& at) const {
+    if (g.parts.size() != 1 || g.outlineWidth > 0 || std::abs(at.degrees) > 0.01f) return false;
+    const ShapePart& p = g.parts.front();
+    if (!p.inner.empty() || p.outer.size() != 4 || p.color.a < 0.999f) return false;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Pt& q : p.outer) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    for (const Pt& q : p.outer)
+        if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) return false;  // not axis-aligned
+    const SDL_Color c = toSdl(p.color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_FRect r{std::round(at.x + x0), std::round(at.y - y1), std::round(x1 - x0), std::round(y1 - y0)};
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void Painter::convex(const Points& pts, const SDL_Color& c) {
@@ -182,7 +214,7 @@ std::uint64_t Painter::keyOf(const ShapeGeometry& g, const Placement& at) {
 }
 
 void Painter::Draw(const ShapeGeometry& g, const Placement& at) {
-    if (g.parts.empty()) return;
+    if (g.parts.empty() || fillPlainRect(g, at)) return;
     const std::uint64_t key = keyOf(g, at);
     auto it = cache_.find(key);
     if (it == cache_.end()) {

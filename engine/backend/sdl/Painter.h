@@ -5,6 +5,7 @@
 
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::sdl {
 
@@ -23,6 +24,8 @@ public:
     void Clear(const Color& c) const;
     // Fills the current viewport with an opaque colour.
     void Fill(const Color& c) const;
+    // Keeps later drawing inside the rectangle (centre and size, screen pixels); null lifts it.
+    void Clip(const ScreenRect* inside) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
     // Lets go of shapes not drawn for a while.
     void EndFrame();
@@ -35,6 +38,7 @@ private:
         float originX = 0, originY = 0;  // where the shape's centre lies in the texture
         std::uint64_t usedInFrame = 0;
     };
+    bool fillPlainRect(const ShapeGeometry& g, const Placement& at) const;
     static std::uint64_t keyOf(const ShapeGeometry& g, const Placement& at);
     static std::vector<Points> placed(const std::vector<Pt> ShapePart::*which, const ShapeGeometry& g,
                                       const Placement& at);

@@ -32,11 +32,15 @@ std::vector<Pt> roundedRect(float cx, float cy, float w, float h, float r) {
     const float hx = w / 2 - r, hy = h / 2 - r;
     const Pt corners[4] = {{cx + hx, cy + hy}, {cx - hx, cy + hy}, {cx - hx, cy - hy}, {cx + hx, cy - hy}};
     std::vector<Pt> out;
+    auto same = [](const Pt& p, const Pt& q) { return std::abs(p.x - q.x) < 0.01f && std::abs(p.y - q.y) < 0.01f; };
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i <= n; ++i) {
             const float a = kPi / 2 * (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(n));
-            out.push_back({corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)});
+            const Pt p{corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)};
+            // a fully round side would repeat its corner's point; a repeated point spikes the rim
+            if (out.empty() || !same(out.back(), p)) out.push_back(p);
         }
+    if (out.size() > 1 && same(out.front(), out.back())) out.pop_back();
     return out;
 }
 
@@ -90,8 +94,8 @@ ShapeGeometry BuildShape(const LookPart& part, const Color& tint, float w, float
         case Shape::Dome: b.add(dome(0, 0, w, h), f); break;
         case Shape::Cup: b.add(poly({{-W, H}, {-W * 0.72f, -H}, {W * 0.72f, -H}, {W, H}}), f); break;
         case Shape::Bubble:
-            b.add(roundedRect(0, h * 0.08f, w, h * 0.84f, m * 0.3f), f);
-            b.add(poly({{-W * 0.55f, -H * 0.66f}, {-W * 0.15f, -H * 0.66f}, {-W * 0.7f, -H}}), f);
+            b.add(roundedRect(0, h * 0.05f, w, h * 0.9f, m * 0.3f), f);
+            b.add(poly({{-W * 0.55f, -H * 0.78f}, {-W * 0.15f, -H * 0.78f}, {-W * 0.7f, -H}}), f);
             break;
         case Shape::Heart:
             b.add(ellipse(-W * 0.47f, H * 0.3f, W * 0.53f, H * 0.55f), f);

@@ -2,29 +2,61 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine::sdl {
 
 namespace {
 constexpr int kRate = 44100;
-}
 
-SoundOutput::SoundOutput(const ToneBook& tones) : audio_(SDL_INIT_AUDIO), mixer_(kRate, tones) {
-    if (!audio_.ok()) {
-        std::fprintf(stderr, "restaurant: no audio device (%s); playing on silently\n", SDL_GetError());
-        return;
+// Sends the process's stderr nowhere while it lives: the sound library's own lines on a machine
+// without a sound card (ALSA's configuration errors) would drown the game's one line.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
     }
-    SDL_AudioSpec want{};
-    want.freq = kRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = &SoundOutput::Fill;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
+}  // namespace
+
+SoundOutput::SoundOutput(const ToneBook& tones) : mixer_(kRate, tones) {
+    std::string trouble;
+    {
+        const QuietStderr quiet;
+        audio_ = std::make_unique<SubsystemGuard>(SDL_INIT_AUDIO);
+        if (audio_->ok()) {
+            SDL_AudioSpec want{};
+            want.freq = kRate;
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            want.callback = &SoundOutput::Fill;
+            want.userdata = this;
+            SDL_AudioSpec have{};
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        }
+        if (device_ == 0) trouble = SDL_GetError();
+    }
     if (device_ == 0) {
-        std::fprintf(stderr, "restaurant: no audio device (%s); playing on silently\n", SDL_GetError());
+        std::fprintf(stderr, "restaurant: no sound (%s); playing on silently\n", trouble.c_str());
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

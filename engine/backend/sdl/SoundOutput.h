@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
@@ -21,7 +22,7 @@ public:
 private:
     static void Fill(void* self, Uint8* stream, int bytes);
 
-    SubsystemGuard audio_;
+    std::unique_ptr<SubsystemGuard> audio_;
     ToneMixer mixer_;
     std::vector<float> mono_;
     SDL_AudioDeviceID device_ = 0;
