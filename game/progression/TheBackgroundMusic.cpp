@@ -7,8 +7,14 @@
 
 namespace game {
 
+TheBackgroundMusic::~TheBackgroundMusic() {
+    // Compared by value: the world may be going too, so nothing is looked up.
+    if (self_.world() && musicInstance.gameObject() == self_) musicInstance = {};
+}
+
 void TheBackgroundMusic::Awake() {
     engine::World& w = world();
+    self_ = gameObjectRef();
     w.DontDestroyOnLoad(gameObject());
     auto* source = gameObject().GetComponent<engine::AudioSource>();
     _audioSource = {gameObjectRef(), source};
