@@ -30,8 +30,18 @@ void TheBackgroundMusic::Awake() {
     musicInstance = {gameObjectRef(), this};
 }
 
+namespace {
+constexpr const char* kNoSourceLine = "The menu music player has no audio source: no menu music";
+}  // namespace
+
+engine::AudioSource* TheBackgroundMusic::source() const {
+    engine::AudioSource* s = _audioSource.get();
+    if (!s && !world().log.Contains(kNoSourceLine)) world().log.Write(kNoSourceLine);
+    return s;
+}
+
 void TheBackgroundMusic::PlayMusic() {
-    engine::AudioSource* source = _audioSource.get();
+    engine::AudioSource* source = this->source();
     if (!source) return;
     if (pref::Read(world().prefs, pref::kMusicSetting) == 1) {
         source->SetMute(true);
@@ -43,7 +53,7 @@ void TheBackgroundMusic::PlayMusic() {
 }
 
 void TheBackgroundMusic::StopMusic() {
-    if (engine::AudioSource* source = _audioSource.get()) source->Stop();
+    if (engine::AudioSource* s = source()) s->Stop();
 }
 
 bool TheBackgroundMusic::Call(std::string_view method, const engine::Arg&) {

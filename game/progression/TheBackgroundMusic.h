@@ -30,6 +30,7 @@ public:
     void StopMusic();
 
 private:
+    engine::AudioSource* source() const;  // null, logged once per run, without one
     engine::ObjRef self_;  // to let go of musicInstance when this goes, without asking the world
 };
 
