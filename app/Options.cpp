@@ -57,14 +57,14 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         };
         // A file or folder name; an empty one would quietly mean "not given" (for --save: the
         // player's real save).
-        auto name = [&](std::string& out) {
-            std::string_view v;
-            if (!value(v)) return false;
-            if (v.empty()) {
+        auto name = [&](std::string& field) {
+            std::string_view given;
+            if (!value(given)) return false;
+            if (given.empty()) {
                 error = std::string(arg) + " needs a file or folder name, got an empty one";
                 return false;
             }
-            out = std::string(v);
+            field = std::string(given);
             return true;
         };
         std::string_view v;
@@ -89,10 +89,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             out.scene = std::string(v);
         } else if (arg == "--level") {
             if (!value(v)) return false;
-            if (!number(v, out.level)) {
+            int level = 0;
+            if (!number(v, level)) {
                 error = "--level: \"" + std::string(v) + "\" is not a level number";
                 return false;
             }
+            out.level = level;
         } else if (arg == "--fps") {
             if (!value(v)) return false;
             if (!number(v, out.fps) || out.fps < 1 || out.fps > 1000) {

@@ -31,16 +31,20 @@ bool haveDisplay() {
 
 // The game's diagnostic log goes to a file in the save folder, written as it happens, so a
 // player's terminal shows only the window's own warnings and errors. Lines written before
-// (loading the save) go in first.
-void logToFile(engine::Log& log, const Options& options) {
+// (loading the save) go in first. A folder whose trouble the player was told already is
+// not told again for the log.
+void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold) {
     const std::filesystem::path folder =
         options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
     log.echo = false;
-    // A save folder that cannot be used has been told already; the log then stays in memory.
-    if (!*file) return;
+    if (!*file) {
+        if (folderTroubleTold) return;
+        std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
+        return;
+    }
     for (const std::string& line : log.lines()) *file << line << '\n';
     file->flush();
     log.sink = [file](const std::string& line) { *file << line << '\n' << std::flush; };
@@ -48,9 +52,9 @@ void logToFile(engine::Log& log, const Options& options) {
 
 }  // namespace
 
-// Plays in a window at the game's target frame rate with real frame times, until the window is
-// closed, the game quits or the given seconds have run; a screenshot is taken of the last
-// frame drawn.
+// Plays in a window at the game's target frame rate (60 until it sets one) with real frame
+// times, sleeping between frames, until the window is closed, the game quits or the given
+// seconds have run; a screenshot is taken of the last frame drawn.
 int RunWindow(const Options& options) {
     const bool timed = options.seconds >= 0 || !options.screenshot.empty();
     if (!haveDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
@@ -88,11 +92,15 @@ int PlayWindow(Session& session, const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
+    logToFile(world.log, options, !session.saveNotices().empty());
     world.log.keepLast = kLogLinesKept;
-    logToFile(world.log, options);
 
     using Clock = std::chrono::steady_clock;
-
+    // The game's target frame rate, kept by sleeping between frames; 60 until it sets one.
+    auto framePeriod = [&world] {
+        const int rate = world.targetFrameRate > 0 ? std::min(world.targetFrameRate, 1000) : 60;
+        return std::chrono::microseconds(1'000'000 / rate);
+    };
     const double seconds = options.seconds >= 0 ? options.seconds : (options.screenshot.empty() ? -1 : 2.0);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start, next = start;
@@ -141,7 +149,7 @@ int PlayWindow(Session& session, const Options& options) {
         }
         if (finalFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
-        next += std::chrono::microseconds(1'000'000 / std::clamp(world.time.targetFrameRate, 10, 240));
+        next += framePeriod();
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }

@@ -16,11 +16,11 @@ public:
     void Clear() { lines_.clear(); }
     bool Contains(const std::string& text) const;
     bool echo = false;
-    // Also handed every line, echoed or kept, as it is written (the window run keeps them in a file).
-    std::function<void(const std::string&)> sink;
     // When above 0, only the newest this many lines are kept: a long window run would
     // otherwise grow without end. 0 keeps every line, as a headless report needs.
     std::size_t keepLast = 0;
+    // Also handed every line as it is written (the window run keeps them in a file).
+    std::function<void(const std::string&)> sink;
 
 private:
     std::deque<std::string> lines_;

@@ -12,8 +12,6 @@ struct Time {
     float timeScale = 1;
     std::uint64_t frameCount = 0;
     float maximumDeltaTime = 1.0f / 3.0f;
-    // The frames a second a window run keeps; the game may change it (its menu caps it at 30).
-    int targetFrameRate = 30;
 };
 
 }  // namespace engine

@@ -551,6 +551,8 @@ void World::Step(float frameSeconds) {
     if (prefs.dirty() && (!saver || saver(prefs))) prefs.MarkClean();
     input.pointerDown = false;
     input.backDown = false;
+    input.dragX = input.dragY = 0;
+    input.wheelX = input.wheelY = 0;
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -23,11 +24,17 @@ struct Input {
     float pointerX = 0;        // screen pixels, origin top left; where the pointer last was,
     float pointerY = 0;        // kept from frame to frame
     bool backDown = false;     // the back key (Escape) went down this frame
+    bool pointerHeld = false;  // the pointer is down (kept from frame to frame)
+    float dragX = 0;           // how far the held pointer moved this frame, screen pixels
+    float dragY = 0;
+    float wheelX = 0;          // wheel steps this frame: x to the right, y away from the player
+    float wheelY = 0;
 };
 
 struct Screen {
     int width = 1280;
     int height = 800;
+    bool neverSleep = false;  // keep the screen awake while the game runs
 };
 
 // The running game: every object of the active scene (and those kept across scenes),
@@ -134,6 +141,11 @@ public:
     PreferenceStore prefs;
     Input input;
     Screen screen;
+    // Advertising, video ads, pages and sharing: offline stand-ins unless a test sets others.
+    Services services{log};
+    // The frame rate the window run keeps by waiting between frames; 0 or less: its own
+    // default. The headless run keeps its fixed frame time whatever this says.
+    int targetFrameRate = 0;
     // False in headless runs: stopwatches then read zero and reports repeat exactly.
     bool realClock = true;
     // Sound requests of this frame, for the back end; cleared as the next frame begins.

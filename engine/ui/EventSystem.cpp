@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -16,7 +18,8 @@ GameObject* topmostCatcher(const World& world, float px, float py) {
         GameObject* o = *it;
         if (o->isDestroying() || !o->activeInHierarchy()) continue;
         const auto* rect = o->GetComponent<RectTransform>();
-        if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py)) continue;
+        if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py) || !ShownAt(*o, px, py)) continue;
+        if (!AtItsPlace(*rect)) continue;  // on its way in or out, or waiting out of sight
         const auto* button = o->GetComponent<Button>();
         const auto* image = o->GetComponent<Image>();
         if ((button && button->enabled) || (image && image->enabled && image->raycastTarget)) return o;

@@ -69,6 +69,7 @@ engine::ToneBook GameTones() {
         {"ready", chime(9, 5, 9, 0.2f)},      {"frying", chime(-12, 1, 0, 0.3f)}, {"burn", chime(-14, -1, -2, 0.4f)},
         {"trash", chime(-9, -5, 0, 0.25f)},   {"sound02", chime(2, 5, 0, 0.15f)}, {"lollipop", chime(14, 4, 7, 0.3f)},
         {"level_complete", chime(0, 4, 7, 0.5f)}, {"level_fail", chime(-5, -3, -7, 0.5f)},
+        {"upgraded", chime(7, 4, 9, 0.35f)},
         {"juicer_7s", chime(-7, 0, 0, 0.35f)}, {"juicer_5s", chime(-5, 0, 0, 0.35f)}, {"juicer_3s", chime(-3, 0, 0, 0.35f)},
         // the screens around the levels
         {"Button", chime(3, 0, 0, 0.12f)},   {"ButtonSound", chime(3, 0, 0, 0.12f)}, {"popup", chime(0, 7, 12, 0.2f)},

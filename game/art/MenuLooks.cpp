@@ -4,45 +4,54 @@ namespace game::art {
 
 namespace p = palette;
 
-// Start-up, main menu and the restaurant selection.
-void AddMenuLooks(LookBook& book) {
-    book["menu_background"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0), Icon("🍔", -0.36f, 0.28f, 0.2f),
-                                Icon("🍩", 0.38f, 0.3f, 0.18f), Icon("🍕", -0.34f, -0.3f, 0.18f),
-                                Icon("🧑‍🍳", 0.36f, -0.26f, 0.24f)}};
-    book["shop_background"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0),
-                                Flat(Shape::Box, {0.86f, 0.86f, 0.86f, 1}, 0, -0.42f, 1, 0.16f, 0)}};
-    book["shop_card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.08f)}};
-    book["burger"] = {{Icon("🍔", 0, 0.08f, 0.85f)}};
-    book["donut"] = {{Icon("🍩")}};
-    book["pizza"] = {{Icon("🍕")}};
-    book["lock"] = {{Icon("🔒")}};
-    book["arrow_left"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon("◀️", 0, 0, 0.6f)}};
-    book["arrow_right"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon("▶️", 0, 0, 0.6f)}};
-    book["music_on"] = {{Icon("🎵")}};
-    book["music_off"] = {{Icon("🎵"), Icon("🚫", 0, 0, 0.9f)}};
-    book["sound_on"] = {{Icon("🔊")}};
-    book["sound_off"] = {{Icon("🔇")}};
-    book["close"] = {{Fill(Shape::Ellipse, p::white)}};  // its button's caption draws the cross
-    book["loading_panel"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};
-    book["loading_bar"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};
+namespace {
+
+// A restaurant front on the selection screen: a striped awning over a big picture of what it
+// serves. A locked one is dimmed with a padlock over it.
+Look shopFront(const std::string& dish, Color awning) {
+    Look look{{Fill(Shape::Box, p::white, 0, -0.05f, 1, 0.9f, 0.08f)}};
+    for (int i = 0; i < 6; ++i)
+        look.parts.push_back(Flat(Shape::Box, i % 2 == 0 ? awning : p::white, -0.417f + 0.167f * static_cast<float>(i),
+                                  0.42f, 0.167f, 0.16f, 0.1f));
+    look.parts.push_back(Icon(dish, 0, 0.06f, 0.42f));
+    return look;
 }
 
-// The level maps and the boost shop.
-void AddMapLooks(LookBook& book) {
-    book["map_background"] = {{Flat(Shape::Box, {0.62f, 0.82f, 0.52f, 1}, 0, 0, 1, 1, 0),
-                               Flat(Shape::Box, {0.70f, 0.86f, 0.60f, 1}, 0, 0.05f, 1, 0.5f, 0),
-                               Icon("🌳", -0.44f, 0.36f, 0.12f), Icon("🌳", 0.44f, -0.34f, 0.12f),
-                               Icon("🏠", 0.42f, 0.36f, 0.1f)}};
-    book["level_button"] = {{Fill(Shape::Ellipse, p::white), Flat(Shape::Ellipse, {1, 1, 1, 0.25f}, 0, 0.18f, 0.6f, 0.3f)}};
-    book["level_marker"] = {{LookPart{.shape = Shape::Ring, .color = p::white, .hole = 0.78f, .outlined = false}}};
-    book["counter_badge"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};
-    book["hint_card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.2f)}};
-    book["boost_panel"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.25f)}};
-    book["boost_prompt"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.3f), Icon("👆", -0.3f, 0, 0.6f)}};
-    book["boost_rapid"] = {{Icon("⚡")}};
-    book["boost_stereo"] = {{Icon("🎵")}};
-    book["boost_lights"] = {{Icon("💡")}};
-    book["boost_lollipop"] = {{Icon("🍭")}};
+Look locked(Look base) {
+    for (LookPart& part : base.parts) part.color = {part.color.r * 0.55f, part.color.g * 0.55f, part.color.b * 0.55f, 1};
+    base.parts.push_back(Fill(Shape::Ellipse, {0.15f, 0.15f, 0.17f, 0.85f}, 0.16f, -0.06f, 0.22f, 0.22f));
+    base.parts.push_back(Icon("🔒", 0.16f, -0.06f, 0.16f));
+    return base;
+}
+
+}  // namespace
+
+void AddMenuLooks(LookBook& book) {
+    // The main menu: a warm tiled wall with the three restaurants' dishes around the title.
+    book["menu_background"] = {{Flat(Shape::Box, p::cream, 0, 0, 1, 1, 0),
+                                Flat(Shape::Box, {0.96f, 0.80f, 0.55f, 1}, 0, -0.42f, 1, 0.16f, 0),
+                                Icon("🍔", -0.44f, -0.43f, 0.1f), Icon("🍩", -0.33f, -0.43f, 0.1f),
+                                Icon("🍕", 0.33f, -0.43f, 0.1f), Icon("🥤", 0.44f, -0.43f, 0.1f)}};
+    book["menu_chef"] = {{Icon("🧑‍🍳")}};
+    book["music_on"] = {{Fill(Shape::Ellipse, p::white), Icon("🎵", 0, 0, 0.7f)}};
+    book["music_off"] = {{Fill(Shape::Ellipse, p::white), Icon("🎵", 0, 0, 0.6f), Icon("🚫", 0, 0, 0.8f)}};
+    book["sound_on"] = {{Fill(Shape::Ellipse, p::white), Icon("🔊", 0, 0, 0.7f)}};
+    book["sound_off"] = {{Fill(Shape::Ellipse, p::white), Icon("🔇", 0, 0, 0.7f)}};
+    book["menu_gift"] = {{Icon("🎁")}};
+
+    // The restaurant selection: a street under a blue sky, the restaurants side by side.
+    book["selection_background"] = {{Flat(Shape::Box, {0.72f, 0.87f, 0.98f, 1}, 0, 0, 1, 1, 0),
+                                Flat(Shape::Box, {0.62f, 0.62f, 0.64f, 1}, 0, -0.42f, 1, 0.16f, 0),
+                                Flat(Shape::Box, p::white, 0, -0.42f, 1, 0.012f, 0),
+                                Icon("☁️", -0.36f, 0.3f, 0.12f), Icon("☁️", 0.3f, 0.36f, 0.1f)}};
+    book["shop_burger"] = shopFront("🍔", p::red);
+    book["shop_donut"] = shopFront("🍩", p::strawberry);
+    book["shop_pizza"] = shopFront("🍕", p::orange);
+    book["shop_donut_locked"] = locked(shopFront("🍩", p::strawberry));
+    book["shop_pizza_locked"] = locked(shopFront("🍕", p::orange));
+    book["selection_padlock"] = {{Icon("🔒")}};
+    book["selection_arrow_right"] = {{Fill(Shape::Ellipse, p::white), Words("▶", p::orange, 0.06f, 0, 0.55f, 0.55f)}};
+    book["selection_arrow_left"] = {{Fill(Shape::Ellipse, p::white), Words("◀", p::orange, -0.06f, 0, 0.55f, 0.55f)}};
 }
 
 }  // namespace game::art

@@ -64,6 +64,11 @@ void addComponent(const engine::GameObject& o, const engine::Component& c, Scene
     } else if (const auto* g = dynamic_cast<const TheGameController*>(&c)) {
         addAll(s, g->fryerSprites);
         addAll(s, g->traySprites);
+    } else if (const auto* u = dynamic_cast<const TheProductUpgrader*>(&c)) {
+        addAll(s, u->productImages);
+        if (!u->unlockedPriceTag.empty()) s.insert(u->unlockedPriceTag);
+    } else if (const auto* um = dynamic_cast<const TheUpgradeManager*>(&c)) {
+        addAll(out.clips, std::vector<std::string>{um->PanelInSound, um->PanelOutSound, um->upgradedSound, um->buttonSound});
     } else if (const auto* snd = dynamic_cast<const GameSoundController*>(&c)) {
         for (const std::string* clip :
              {&snd->burnSound, &snd->fryingSound, &snd->readySound, &snd->sound02, &snd->orderPop,

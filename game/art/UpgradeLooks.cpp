@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "game/art/ArtTables.h"
 
 namespace game::art {
@@ -6,51 +9,75 @@ namespace p = palette;
 
 namespace {
 
-// What an upgrade card shows at each level: the thing itself, in its finish, with stars.
-Look upgraded(Look thing, int level) { return WithStars(std::move(thing), level); }
+// A kitchen item on its card at an upgrade level: a tile in the level's finish (wood, silver,
+// gold) with what the item is on it, and one star per level above the first.
+Look itemAt(const std::vector<std::string>& icons, int level) {
+    Look l{{Fill(Shape::Box, Finish(level - 1), 0, 0, 0.92f, 0.92f, 0.22f),
+            Flat(Shape::Box, {1, 1, 1, 0.55f}, 0, -0.02f, 0.78f, 0.74f, 0.2f)}};
+    const auto n = static_cast<float>(icons.size());
+    float x = -(n - 1) * 0.2f;
+    for (const std::string& i : icons) {
+        l.parts.push_back(Icon(i, x, -0.02f, n > 1 ? 0.5f : 0.66f));
+        x += 0.4f;
+    }
+    return WithStars(l, level);
+}
+
+// A machine item: the kitchen's machine look in the level's finish, with its stars.
+Look machineAt(Color body, const std::string& icon, int level) {
+    return WithStars(MachineLook(body, icon, level - 1), level);
+}
 
 }  // namespace
 
-// The three upgrade screens: one picture per upgradable item and level, reusing the kitchen's
-// own looks so a player sees on the card what the kitchen will show.
 void AddUpgradeLooks(LookBook& book) {
-    const auto& b = book;
-    const struct {
-        const char* item;
-        const char* kitchen;  // the kitchen look at level 1; "_silver" and "_gold" follow
-        bool finishes;
-    } items[] = {
-        {"bun", "bun_bin", true},           {"patty", "patty_bin", true},      {"sausage", "sausage_bin", true},
-        {"hotdog_bun", "long_bun_bin", true}, {"ketchup", "ketchup_bin", true}, {"tomato", "tomato_bin", true},
-        {"cheese", "cheese_bin", true},     {"donut", "donut_bin", true},      {"choco_bowl", "chocolate_bowl", true},
-        {"choco_sprinkles", "choco_sprinkles_bin", true}, {"straw_bowl", "strawberry_bowl", true},
-        {"straw_sprinkles", "strawberry_sprinkles_bin", true}, {"shake_glass", "glass_shake", true},
-        {"juicer", "juicer", true},         {"sauce", "sauce_bin", true},      {"pizza_cheese", "cheese_bin", true},
-        {"chicken", "chicken_bin", true},   {"pizza_sausage", "sausage_bin", true}, {"prawns", "prawns_bin", true},
-        {"meat", "meat_bin", true},         {"vegetables", "veg_bin", true},   {"cola", "cola_dispenser", true},
-        {"grill", "grill", false},          {"sausage_grill", "sausage_grill", false}, {"plate", "plate", false},
-        {"hotdog_plate", "plate_long", false}, {"cola_machine", "cola_machine", false},
-        {"donut_fryer", "fryer_steel_1", false}, {"donut_tray", "tray_steel_1", false},
-        {"oven", "oven_brick_1", false},    {"dispenser", "dispenser_machine_1", false},
-    };
-    for (const auto& i : items)
-        for (int level = 1; level <= 3; ++level) {
-            const std::string kitchen = std::string(i.kitchen) + (!i.finishes || level == 1 ? "" : level == 2 ? "_silver" : "_gold");
-            book["upgrade_" + std::string(i.item) + "_" + std::to_string(level)] = upgraded(b.at(kitchen), level);
-        }
     book["upgrade_background"] = {{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0),
-                                   Flat(Shape::Box, {0.9f, 0.9f, 0.9f, 1}, 0, -0.4f, 1, 0.2f, 0)}};
+                                   Flat(Shape::Box, {1, 1, 1, 0.12f}, 0, 0.44f, 1, 0.12f, 0)}};
     book["upgrade_card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.1f)}};
-    book["price_tag"] = {{Fill(Shape::Box, p::gold, 0, 0, 1, 1, 0.5f), Icon("🪙", -0.36f, 0, 0.8f)}};
-    book["price_tag_locked"] = {{Fill(Shape::Box, p::silver, 0, 0, 1, 1, 0.5f), Icon("🔒", -0.36f, 0, 0.8f)}};
-    book["max_level"] = {{Fill(Shape::Box, p::green, 0, 0, 1, 1, 0.5f), Words("MAX", p::white, 0, 0, 0.7f, 0.7f)}};
-    book["need_coin"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.3f), Icon("🪙", -0.38f, 0, 0.7f)}};
-    book["tutorial_chef"] = {{Icon("🧑‍🍳")}};
-    book["tutorial_hand"] = {{Icon("👆")}};
-    book["tutorial_ring"] = {{LookPart{.shape = Shape::Ring, .color = {1.0f, 0.85f, 0.2f, 0.9f}, .hole = 0.84f, .outlined = false}}};
-    book["tutorial_glow"] = {{Flat(Shape::Ellipse, {1.0f, 0.92f, 0.5f, 0.45f})}};
-    book["UpgradeEffect2"] = {{Icon("⭐")}};
-    book["UpgradeEffect3"] = {{Icon("🌟")}};
+    // The price tag: a gold pill with a coin, the price written beside it.
+    book["upgrade_price_tag"] = {{Fill(Shape::Box, p::gold, 0, 0, 1, 1, 0.5f), Icon("🪙", -0.34f, 0, 0.8f)}};
+    book["upgrade_price_tag_locked"] = {{Fill(Shape::Box, p::steel, 0, 0, 1, 1, 0.5f)}};
+    book["upgrade_max_level"] = {{Fill(Shape::Box, p::green, 0, 0, 1, 1, 0.5f), Icon("⭐", -0.36f, 0, 0.75f),
+                                  Words("MAX", p::white, 0.12f, 0, 0.56f, 0.7f)}};
+    book["upgrade_need_coin"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};
+    // The tutorial: the cook speaking from a bubble, a ring and sparkle on the item, a hand.
+    book["upgrade_tutorial_chef"] = {{Fill(Shape::Bubble, p::white, 0.1f, 0.06f, 0.82f, 0.88f),
+                                      Icon("🧑‍🍳", -0.38f, -0.22f, 0.5f)}};
+    book["upgrade_guide_ring"] = {{LookPart{.shape = Shape::Ring, .color = {1.0f, 0.85f, 0.2f, 0.95f}, .hole = 0.86f}}};
+    book["upgrade_guide_glow"] = {{Icon("✨", 0, 0, 1)}};
+    book["upgrade_guide_hand"] = {{Icon("👆", 0, 0, 1)}};
+    // The sparks of an upgrade: level 2, level 3.
+    book["UpgradeSparks2"] = {{Icon("✨")}};
+    book["UpgradeSparks3"] = {{Icon("⭐")}};
+
+    const struct {
+        const char* look;
+        std::vector<std::string> icons;
+    } items[] = {
+        {"grill", {"🥩", "🔥"}},        {"patty", {"🥩"}},           {"bun", {"🍔"}},
+        {"plate", {"🍽️"}},              {"cola", {"🥤"}},            {"sausage_grill", {"🌭", "🔥"}},
+        {"sausage", {"🌭"}},            {"hotdog_bun", {"🥖"}},      {"hotdog_plate", {"🍽️", "🌭"}},
+        {"ketchup", {"🥫"}},            {"tomato", {"🍅"}},          {"cheese", {"🧀"}},
+        {"donut", {"🍩"}},              {"donut_fryer", {"🍩", "🔥"}}, {"donut_tray", {"🍽️", "🍩"}},
+        {"choco_bowl", {"🍫"}},         {"choco_sprinkles", {"🍫", "✨"}}, {"straw_bowl", {"🍓"}},
+        {"straw_sprinkles", {"🍓", "✨"}}, {"shake_glass", {"🥛"}},   {"sauce", {"🍅"}},
+        {"pizza_cheese", {"🧀"}},       {"oven", {"🍕", "🔥"}},     {"soft_drinks", {"🧃"}},
+        {"chicken", {"🍗"}},            {"pizza_sausage", {"🌭"}},   {"prawns", {"🦐"}},
+        {"meat", {"🥩"}},               {"vegetables", {"🫑"}},      {"olives", {"🫒"}},
+        {"mushrooms", {"🍄"}},
+    };
+    const struct {
+        const char* look;
+        Color body;
+        const char* icon;
+    } machines[] = {{"cola_machine", {0.80f, 0.18f, 0.16f, 1}, "🥤"},
+                    {"juicer", {0.96f, 0.56f, 0.66f, 1}, "🧋"},
+                    {"dispenser", {0.20f, 0.55f, 0.85f, 1}, "🧃"}};
+    for (int level = 1; level <= 3; ++level) {
+        const std::string suffix = "_" + std::to_string(level);
+        for (const auto& i : items) book["upgrade_" + std::string(i.look) + suffix] = itemAt(i.icons, level);
+        for (const auto& m : machines) book["upgrade_" + std::string(m.look) + suffix] = machineAt(m.body, m.icon, level);
+    }
 }
 
 }  // namespace game::art

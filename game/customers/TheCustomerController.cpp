@@ -10,6 +10,7 @@
 #include "game/progression/TheBoostActivator.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheLevelManager.h"
+#include "game/kitchen/TaggedRef.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
@@ -74,13 +75,7 @@ void TheCustomerController::Awake() {
     startingPosition = transform().position();
 
     engine::World& w = world();
-    auto refOf = [&](std::string_view tag) {
-        engine::GameObject* o = w.FindWithTag(tag);
-        return o ? o->ref() : engine::ObjRef{};
-    };
-    gameController = refOf("GameController");
-    systemController = refOf("SystemController");
-    gameSoundController = refOf("GameSound");
+    FindControllers(w, gameController, systemController, gameSoundController);
     characterAnimation = gameObject().GetComponentRef<engine::Animator>();
 
     Init();

@@ -13,11 +13,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kFlightSpeed = 20;
-constexpr float kTipPercent = 15;
-}  // namespace
-
 void DrinkReadyController::References(engine::RefVisitor& v) {
     v(gameController);
     v(systemController);
@@ -68,7 +63,7 @@ void DrinkReadyController::free() {
 
 void DrinkReadyController::AnimateProduct() {
     engine::World& w = world();
-    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kFlightSpeed);
+    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kDrinkFlightSpeed);
     if (flight == Flight::Lost) free();
     if (flight != Flight::Arrived) return;
     isCustomer = false;
@@ -82,8 +77,8 @@ void DrinkReadyController::AnimateProduct() {
 
 void DrinkReadyController::GoalScore() {
     Log("a");
-    if (TheBoostActivator::isRockLightActive) coinPercent = static_cast<float>(productValue) / 100.0f * kTipPercent;
-    ScoreDish(world(), productValue, kTipPercent, curCustomer.get());
+    if (TheBoostActivator::isRockLightActive) coinPercent = static_cast<float>(productValue) / 100.0f * kDrinkTipPercent;
+    ScoreDish(world(), productValue, kDrinkTipPercent, curCustomer.get());
 }
 
 void DrinkReadyController::Report(nlohmann::json& out) const {

@@ -8,11 +8,6 @@
 
 namespace game {
 
-engine::ObjRef TaggedRef(const engine::World& w, std::string_view tag) {
-    engine::GameObject* o = w.FindWithTag(tag);
-    return o ? o->ref() : engine::ObjRef{};
-}
-
 engine::Material* MaterialOf(engine::GameObject& o) {
     if (auto* s = o.GetComponent<engine::SpriteRenderer>()) return &s->material;
     if (auto* m = o.GetComponent<engine::MeshRenderer>()) return &m->material;

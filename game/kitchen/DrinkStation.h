@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "game/kitchen/TaggedRef.h"
 
 namespace engine {
 class World;
@@ -14,8 +15,9 @@ namespace game {
 
 class GameSoundController;
 
-// The first active object with the tag, or null.
-engine::ObjRef TaggedRef(const engine::World& world, std::string_view tag);
+// How fast a served drink flies to its customer, and the tip the lights boost adds to it.
+inline constexpr float kDrinkFlightSpeed = 20;
+inline constexpr float kDrinkTipPercent = 15;
 
 // The material an object is drawn with (its sprite or mesh renderer's), or null.
 engine::Material* MaterialOf(engine::GameObject& object);

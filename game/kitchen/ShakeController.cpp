@@ -15,9 +15,6 @@
 namespace game {
 
 namespace {
-constexpr float kFlightSpeed = 20;
-constexpr float kTipPercent = 15;
-
 int idOf(const engine::GameObject* o) {
     const auto* p = o ? o->GetComponent<TheProductController>() : nullptr;
     return p ? p->productID : 0;
@@ -76,7 +73,7 @@ void ShakeController::endFlight() {
 
 void ShakeController::AnimateProduct() {
     engine::World& w = world();
-    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kFlightSpeed);
+    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kDrinkFlightSpeed);
     if (flight == Flight::Lost) endFlight();
     if (flight != Flight::Arrived) return;
     isCustomer = false;
@@ -88,8 +85,8 @@ void ShakeController::AnimateProduct() {
 }
 
 void ShakeController::GoalScore() {
-    if (TheBoostActivator::isRockLightActive) coinPercent = static_cast<float>(flyingValue) / 100.0f * kTipPercent;
-    ScoreDish(world(), flyingValue, kTipPercent, curCustomer.get());
+    if (TheBoostActivator::isRockLightActive) coinPercent = static_cast<float>(flyingValue) / 100.0f * kDrinkTipPercent;
+    ScoreDish(world(), flyingValue, kDrinkTipPercent, curCustomer.get());
 }
 
 void ShakeController::Report(nlohmann::json& out) const {

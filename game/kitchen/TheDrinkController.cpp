@@ -15,11 +15,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kFlightSpeed = 20;
-constexpr float kTipPercent = 15;
-}  // namespace
-
 void TheDrinkController::References(engine::RefVisitor& v) {
     v(allReadyProducts);
     v(glassController);
@@ -85,7 +80,7 @@ void TheDrinkController::endFlight() {
 
 void TheDrinkController::AnimateProduct() {
     engine::World& w = world();
-    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kFlightSpeed);
+    const Flight flight = FlyToReceiver(w, coke.get(), curCustomer.get(), kDrinkFlightSpeed);
     if (flight == Flight::Lost) endFlight();
     if (flight != Flight::Arrived) return;
     endFlight();
@@ -99,8 +94,8 @@ void TheDrinkController::AnimateProduct() {
 void TheDrinkController::GoalScore() {
     engine::World& w = world();
     _coinValue = readyProduct ? pref::Read(w.prefs, pref::ProductCoin(readyProduct->name)) : 0;
-    if (TheBoostActivator::isRockLightActive) coinPercent = static_cast<float>(_coinValue) / 100.0f * kTipPercent;
-    ScoreDish(w, _coinValue, kTipPercent, curCustomer.get());
+    if (TheBoostActivator::isRockLightActive) coinPercent = static_cast<float>(_coinValue) / 100.0f * kDrinkTipPercent;
+    ScoreDish(w, _coinValue, kDrinkTipPercent, curCustomer.get());
 }
 
 void TheDrinkController::Report(nlohmann::json& out) const {

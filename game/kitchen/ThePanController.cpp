@@ -8,6 +8,7 @@
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
+#include "game/kitchen/TaggedRef.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/kitchen/TheStoveController.h"
 #include "game/level_play/GameSoundController.h"
@@ -23,11 +24,6 @@ constexpr float kTrashSpeed = 23;  // units a second
 constexpr float kTrashZStep = 0.1f;  // the thrown pizza comes forward this much every frame
 const engine::Vec3 kDoughPosition{-3.53f, -0.319f, 0};
 const engine::Vec3 kInOven{0.15f, 0.15f, 0};  // where a pizza sits, from the oven's position
-
-engine::ObjRef tagged(const engine::World& w, std::string_view tag) {
-    engine::GameObject* o = w.FindWithTag(tag);
-    return o ? o->ref() : engine::ObjRef{};
-}
 
 }  // namespace
 
@@ -57,9 +53,7 @@ bool ThePanController::Call(std::string_view method, const engine::Arg& arg) {
 void ThePanController::Awake() {
     isCustomer = false;
     const engine::World& w = world();
-    gameController = tagged(w, "GameController");
-    systemController = tagged(w, "SystemController");
-    gameSoundController = tagged(w, "GameSound");
+    FindControllers(w, gameController, systemController, gameSoundController);
 }
 
 void ThePanController::Start() {
@@ -67,7 +61,7 @@ void ThePanController::Start() {
     // The fit-out has hidden the ovens this level does not have; the finders skip them.
     allOvens.clear();
     for (engine::GameObject* o : w.FindGameObjectsWithTag("Oven")) allOvens.push_back(o->ref());
-    currentOven = tagged(w, "Oven");
+    currentOven = TaggedRef(w, "Oven");
     // A scene that names no bin for the pan: the kitchen's trash bin, so thrown pizzas still fly.
     if (!binAnimation)
         if (engine::GameObject* bin = w.Find("TrashBin")) binAnimation = bin->GetComponentRef<engine::AnimationPlayer>();

@@ -8,6 +8,7 @@
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
+#include "game/kitchen/TaggedRef.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TapGates.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr float kCustomerSpeed = 30;  // units a second
 constexpr float kTrashSpeed = 23;
 constexpr float kTipPercent = 20;     // with the lights boost
-
-engine::ObjRef tagged(const engine::World& w, std::string_view tag) {
-    engine::GameObject* o = w.FindWithTag(tag);
-    return o ? o->ref() : engine::ObjRef{};
-}
 
 }  // namespace
 
@@ -52,9 +48,7 @@ bool ThePlateController::Call(std::string_view method, const engine::Arg& arg) {
 void ThePlateController::Awake() {
     isCustomer = false;
     const engine::World& w = world();
-    gameController = tagged(w, "GameController");
-    systemController = tagged(w, "SystemController");
-    gameSoundController = tagged(w, "GameSound");
+    FindControllers(w, gameController, systemController, gameSoundController);
 }
 
 void ThePlateController::Update() {

@@ -7,6 +7,7 @@
 #include "game/common/PrefKeys.h"
 #include "game/common/ProductTable.h"
 #include "game/kitchen/CookTiming.h"
+#include "game/kitchen/TaggedRef.h"
 #include "engine/render/Renderers.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheIngredientController.h"
@@ -27,13 +28,7 @@ void TheProductController::References(engine::RefVisitor& v) {
 
 void TheProductController::Awake() {
     engine::World& w = world();
-    auto refOf = [&](std::string_view tag) {
-        engine::GameObject* o = w.FindWithTag(tag);
-        return o ? o->ref() : engine::ObjRef{};
-    };
-    gameController = refOf("GameController");
-    gameSoundController = refOf("GameSound");
-    systemController = refOf("SystemController");
+    FindControllers(w, gameController, systemController, gameSoundController);
 
     // The bins point their slot at the receiving station before they create the item.
     switch (productID) {

@@ -11,6 +11,7 @@
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
 #include "game/kitchen/KitchenTap.h"
+#include "game/kitchen/TaggedRef.h"
 #include "game/kitchen/ThePlateController.h"
 #include "game/kitchen/TheProductController.h"
 #include "game/level_play/GameSoundController.h"
@@ -23,11 +24,6 @@ namespace game {
 namespace {
 
 constexpr float kTrashSpeed = 30;  // units a second
-
-engine::ObjRef tagged(const engine::World& w, std::string_view tag) {
-    engine::GameObject* o = w.FindWithTag(tag);
-    return o ? o->ref() : engine::ObjRef{};
-}
 
 std::vector<engine::ObjRef> allTagged(const engine::World& w, std::string_view tag) {
     std::vector<engine::ObjRef> out;
@@ -74,9 +70,7 @@ void TheStoveController::References(engine::RefVisitor& v) {
 void TheStoveController::Awake() {
     isCustomer = false;
     const engine::World& w = world();
-    systemController = tagged(w, "SystemController");
-    gameController = tagged(w, "GameController");
-    gameSoundController = tagged(w, "GameSound");
+    FindControllers(w, gameController, systemController, gameSoundController);
 }
 
 void TheStoveController::Start() {

@@ -2,12 +2,11 @@
 #include <string_view>
 
 #include "engine/core/World.h"
-#include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/ThePlateController.h"
-#include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
+#include "game/level_play/TutorialSteps.h"
 
 // The donut restaurant's tutorials: the walkthrough of the first donut on level 1, the hints
 // for each new topping, and the shake hints that follow the juicer. Every step talks through
@@ -23,48 +22,13 @@ constexpr double kHintsShutSeconds = 4.4;
 // Highlight slots of the donut scene.
 constexpr int kDonutBin = 0, kFryer = 1, kTray = 2, kJuicer = 8, kFruitBin = 9, kWaferBin = 10;
 
-void setActive(const engine::ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-engine::GameObject* slot(const TheGameController& gc, int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= gc.tutHighlighting.size()) return nullptr;
-    return gc.tutHighlighting[static_cast<std::size_t>(i)].get();
-}
-
-void showSlot(const TheGameController& gc, int i, bool on) {
-    if (engine::GameObject* s = slot(gc, i)) s->SetActive(on);
-}
-
-// The tap marker is the slot's first child and shows or hides apart from the slot.
-void showMarker(const TheGameController& gc, int i, bool on) {
-    if (engine::GameObject* s = slot(gc, i))
-        if (engine::GameObject* marker = s->transform.GetChild(0)) marker->SetActive(on);
-}
-
-// The guide figure's own picture; the guider object itself stays as it is.
-void guiderImage(const TheGameController& gc, bool on) {
-    if (gc.tutGuider)
-        if (auto* image = gc.tutGuider->GetComponent<engine::SpriteRenderer>()) image->SetEnabled(on);
-}
-
-void say(TheGameController& gc, std::string_view text) {
-    if (gc.TutText) gc.TutText->text = std::string(text);
-}
-
-// A step that waits for a tap on a bin or a fryer stops the game while it asks.
-void freeze(TheGameController& gc) { gc.world().time.timeScale = 0; }
-void run(TheGameController& gc) { gc.world().time.timeScale = 1; }
-
-void writeGate(TheGameController& gc, int value) { pref::Write(gc.world().prefs, pref::kD_TutClick, value); }
-void finish(TheGameController& gc, const pref::StringKey& key) { pref::Write(gc.world().prefs, key, pref::kDone); }
-bool isActive(const TheGameController& gc, const pref::StringKey& key) {
-    return pref::Read(gc.world().prefs, key) == pref::kActive;
-}
+// The donut tutorials talk through the shared tutorial objects and open the donut taps
+// through "D_TutClick".
+Tutorial tutorial(TheGameController& gc) { return Tutorial(gc, pref::kD_TutClick); }
 
 // The first-level walkthrough runs on level 1 until its key is "Done".
-bool firstDonutRuns(const TheGameController& gc) {
-    return TheLevelManager::currentLevel == 1 && pref::Read(gc.world().prefs, pref::kDonutGameTutorial) != pref::kDone;
+bool firstDonutRuns(const Tutorial& t) {
+    return TheLevelManager::currentLevel == 1 && !t.is(pref::kDonutGameTutorial, pref::kDone);
 }
 
 // True when a tray stands ready to take a fried donut, so that the fryer tap can have its
@@ -79,29 +43,42 @@ bool emptyTrayReady(const TheGameController& gc) {
 
 // One sequence for each new topping: the text, the item framed, then the tap marker.
 engine::Routine newItemHint(TheGameController& gc, pref::StringKey key, int slotIndex, std::string_view text) {
-    if (!isActive(gc, key)) co_return;
-    const engine::ObjRef self = gc.gameObjectRef();
-    writeGate(gc, 1);
-    co_await engine::Wait(0.3);
-    if (!self) co_return;
-    setActive(gc.tutPanel, true);
-    say(gc, text);
-    co_await engine::Wait(2);
-    if (!self) co_return;
-    guiderImage(gc, false);
-    showSlot(gc, slotIndex, true);
-    setActive(gc.tutGuider, false);
-    co_await engine::Wait(2);
-    if (!self) co_return;
-    showMarker(gc, slotIndex, true);
-    if (auto* sound = gc.gameSoundController ? gc.gameSoundController->GetComponent<GameSoundController>() : nullptr)
-        sound->CustomerOrderPopSound();
-    finish(gc, key);
-    writeGate(gc, 2);
-    co_await engine::Wait(2.3);
-    if (!self) co_return;
-    guiderImage(gc, true);
-    setActive(gc.tutPanel, false);
+    const Tutorial t = tutorial(gc);
+    if (!t.is(key, pref::kActive)) co_return;
+    t.gate(1);
+    if (!co_await t.Wait(0.3)) co_return;
+    t.panel(true);
+    t.text(text);
+    if (!co_await t.Wait(2)) co_return;
+    t.guiderImage(false);
+    t.slot(slotIndex, true);
+    t.guider(false);
+    if (!co_await t.Wait(2)) co_return;
+    t.marker(slotIndex, true);
+    t.popSound();
+    t.finish(key);
+    t.gate(2);
+    if (!co_await t.Wait(2.3)) co_return;
+    t.guiderImage(true);
+    t.panel(false);
+}
+
+// A shake ingredient's hint: the bin of the step before unframed (none: -1), then the talk
+// with the ingredient's bin framed.
+engine::Routine shakeIngredientHint(TheGameController& gc, const pref::StringKey& key, int before, int bin,
+                                    std::string_view text) {
+    const Tutorial t = tutorial(gc);
+    if (!t.is(key, pref::kActive)) co_return;
+    if (before >= 0) t.slot(before, false);
+    if (!co_await t.Wait(0.4)) co_return;
+    t.panel(true);
+    t.guider(true);
+    t.slot(bin, true);
+    t.text(text);
+    t.guiderImage(false);
+    if (!co_await t.Wait(3)) co_return;
+    t.guider(false);
+    t.finish(key);
 }
 
 }  // namespace
@@ -109,76 +86,77 @@ engine::Routine newItemHint(TheGameController& gc, pref::StringKey key, int slot
 // --- the first donut
 
 engine::Routine TheGameController::DonutGameTutorial() {
-    const engine::ObjRef self = gameObjectRef();
-    if (!firstDonutRuns(*this)) {
+    const Tutorial t = tutorial(*this);
+    if (!firstDonutRuns(t)) {
         // A hint cut short by leaving its level leaves "D_TutClick" shut, and the hint may
         // never come back (its item upgraded since); the juicer and fruit bin would then
         // never answer. Hints start with the scene and reopen it by 4.3 s: past that, open it.
-        co_await engine::Wait(kHintsShutSeconds);
-        if (!self) co_return;
+        if (!co_await t.Wait(kHintsShutSeconds)) co_return;
         if (const int left = pref::Read(world().prefs, pref::kD_TutClick); left != 2) {
             Log("D_TutClick was left at " + std::to_string(left) + "; the donut taps answer again");
-            writeGate(*this, 2);
+            t.gate(2);
         }
         co_return;
     }
     engine::PreferenceStore& prefs = world().prefs;
     pref::Write(prefs, pref::kTut_Active, pref::kDisActive);
-    writeGate(*this, 1);
-    guiderImage(*this, true);
-    co_await engine::Wait(0.5);
-    if (!self) co_return;
-    setActive(tutPanel, true);
-    co_await engine::Wait(3);
-    if (!self) co_return;
+    t.gate(1);
+    t.guiderImage(true);
+    if (!co_await t.Wait(0.5)) co_return;
+    t.panel(true);
+    if (!co_await t.Wait(3)) co_return;
     // The donut bin answers from here to the end of the level.
-    writeGate(*this, 2);
-    say(*this, " Now let's cook\n  Some Donuts.\n\n Tap on DONUT!");
-    freeze(*this);
-    guiderImage(*this, false);
-    showSlot(*this, kDonutBin, true);
+    t.gate(2);
+    t.text(" Now let's cook\n  Some Donuts.\n\n Tap on DONUT!");
+    t.freeze(true);
+    t.guiderImage(false);
+    t.slot(kDonutBin, true);
 }
 
 void TheGameController::DonutGameTutorial01() {
-    if (!firstDonutRuns(*this)) return;
-    run(*this);
-    guiderImage(*this, true);
-    say(*this, "\n   GREAT!");
-    showSlot(*this, kDonutBin, false);
-    showSlot(*this, kFryer, true);
-    showMarker(*this, kFryer, false);
-    setActive(tutGuider, false);
+    const Tutorial t = tutorial(*this);
+    if (!firstDonutRuns(t)) return;
+    t.freeze(false);
+    t.guiderImage(true);
+    t.text("\n   GREAT!");
+    t.slot(kDonutBin, false);
+    t.slot(kFryer, true);
+    t.marker(kFryer, false);
+    t.guider(false);
 }
 
 void TheGameController::DonutGameTutorial02() {
-    if (!firstDonutRuns(*this)) return;
+    const Tutorial t = tutorial(*this);
+    if (!firstDonutRuns(t)) return;
     // With every tray holding a donut the fryer tap could move nothing, and a frozen game
     // would never serve a tray to free one: ask for the tap but let the game run.
-    if (emptyTrayReady(*this)) freeze(*this);
-    showMarker(*this, kFryer, true);
-    setActive(tutGuider, false);
+    if (emptyTrayReady(*this)) t.freeze(true);
+    t.marker(kFryer, true);
+    t.guider(false);
 }
 
 void TheGameController::DonutGameTutorial03() {
-    if (!firstDonutRuns(*this)) return;
-    run(*this);
-    showSlot(*this, kFryer, false);
-    showSlot(*this, kTray, true);
-    setActive(tutGuider, false);
+    const Tutorial t = tutorial(*this);
+    if (!firstDonutRuns(t)) return;
+    t.freeze(false);
+    t.slot(kFryer, false);
+    t.slot(kTray, true);
+    t.guider(false);
 }
 
 engine::Routine TheGameController::DonutGameTutorial04() {
-    if (!firstDonutRuns(*this)) co_return;
-    showSlot(*this, kTray, false);
-    co_await engine::Wait(1);
-    guiderImage(*this, true);
-    setActive(tutGuider, true);
-    say(*this, "\n   KUDOS! \n\n Now hunt for\n     Glory!!");
-    finish(*this, pref::kDonutGameTutorial);
-    co_await engine::Wait(2);
+    const Tutorial t = tutorial(*this);
+    if (!firstDonutRuns(t)) co_return;
+    t.slot(kTray, false);
+    if (!co_await t.Wait(1)) co_return;
+    t.guiderImage(true);
+    t.guider(true);
+    t.text("\n   KUDOS! \n\n Now hunt for\n     Glory!!");
+    t.finish(pref::kDonutGameTutorial);
+    if (!co_await t.Wait(2)) co_return;
     // A donut fried meanwhile may have framed the tray again.
-    showSlot(*this, kTray, false);
-    setActive(tutGuider, false);
+    t.slot(kTray, false);
+    t.guider(false);
 }
 
 // --- new toppings
@@ -200,86 +178,57 @@ engine::Routine TheGameController::DonutGameTutorial08() {
 // --- the first shake
 
 engine::Routine TheGameController::DonutGameTutorial09() {
-    if (!isActive(*this, pref::kDonutGameTutorial_Shake)) co_return;
-    const engine::ObjRef self = gameObjectRef();
-    writeGate(*this, 1);
-    co_await engine::Wait(0.3);
-    if (!self) co_return;
-    setActive(tutPanel, true);
-    say(*this, "Now serve your\n customers with\n Shakes too!  ");
-    co_await engine::Wait(2.3);
-    if (!self) co_return;
-    writeGate(*this, 2);
-    showSlot(*this, kJuicer, true);
-    guiderImage(*this, false);
-    co_await engine::Wait(0.5);
-    if (!self) co_return;
-    setActive(tutGuider, false);
-    guiderImage(*this, true);
-    finish(*this, pref::kDonutGameTutorial_Shake);
+    const Tutorial t = tutorial(*this);
+    if (!t.is(pref::kDonutGameTutorial_Shake, pref::kActive)) co_return;
+    t.gate(1);
+    if (!co_await t.Wait(0.3)) co_return;
+    t.panel(true);
+    t.text("Now serve your\n customers with\n Shakes too!  ");
+    if (!co_await t.Wait(2.3)) co_return;
+    t.gate(2);
+    t.slot(kJuicer, true);
+    t.guiderImage(false);
+    if (!co_await t.Wait(0.5)) co_return;
+    t.guider(false);
+    t.guiderImage(true);
+    t.finish(pref::kDonutGameTutorial_Shake);
 }
 
 engine::Routine TheGameController::DonutGameTutorial10() {
-    if (!isActive(*this, pref::kDonutGameTutorial_Shaking)) co_return;
-    const engine::ObjRef self = gameObjectRef();
-    setActive(tutPanel, true);
-    setActive(tutGuider, true);
-    showSlot(*this, kJuicer, false);
-    say(*this, " Nice!!\n  Now wait for\n  Shake to mix.  ");
-    co_await engine::Wait(3);
-    if (!self) co_return;
-    showSlot(*this, kJuicer, false);
-    setActive(tutGuider, false);
-    finish(*this, pref::kDonutGameTutorial_Shaking);
+    const Tutorial t = tutorial(*this);
+    if (!t.is(pref::kDonutGameTutorial_Shaking, pref::kActive)) co_return;
+    t.panel(true);
+    t.guider(true);
+    t.slot(kJuicer, false);
+    t.text(" Nice!!\n  Now wait for\n  Shake to mix.  ");
+    if (!co_await t.Wait(3)) co_return;
+    t.slot(kJuicer, false);
+    t.guider(false);
+    t.finish(pref::kDonutGameTutorial_Shaking);
 }
 
 engine::Routine TheGameController::DonutGameTutorial11() {
-    if (!isActive(*this, pref::kDonutGameTutorial_ShakeFruit)) co_return;
-    const engine::ObjRef self = gameObjectRef();
-    co_await engine::Wait(0.4);
-    if (!self) co_return;
-    setActive(tutPanel, true);
-    setActive(tutGuider, true);
-    showSlot(*this, kFruitBin, true);
-    say(*this, " Now add\n  some fruit\n  ingredients.  ");
-    guiderImage(*this, false);
-    co_await engine::Wait(3);
-    if (!self) co_return;
-    setActive(tutGuider, false);
-    finish(*this, pref::kDonutGameTutorial_ShakeFruit);
+    return shakeIngredientHint(*this, pref::kDonutGameTutorial_ShakeFruit, -1, kFruitBin,
+                               " Now add\n  some fruit\n  ingredients.  ");
 }
 
 engine::Routine TheGameController::DonutGameTutorial12() {
-    if (!isActive(*this, pref::kDonutGameTutorial_ShakeWaffer)) co_return;
-    const engine::ObjRef self = gameObjectRef();
-    showSlot(*this, kFruitBin, false);
-    co_await engine::Wait(0.4);
-    if (!self) co_return;
-    setActive(tutPanel, true);
-    setActive(tutGuider, true);
-    showSlot(*this, kWaferBin, true);
-    say(*this, " Now add\n  some waffers\n  ingredients.  ");
-    guiderImage(*this, false);
-    co_await engine::Wait(3);
-    if (!self) co_return;
-    setActive(tutGuider, false);
-    finish(*this, pref::kDonutGameTutorial_ShakeWaffer);
+    return shakeIngredientHint(*this, pref::kDonutGameTutorial_ShakeWaffer, kFruitBin, kWaferBin,
+                               " Now add\n  some waffers\n  ingredients.  ");
 }
 
 engine::Routine TheGameController::DonutGameTutorial13() {
-    if (!isActive(*this, pref::kDonutGameTutorial_ShakeDone)) co_return;
-    const engine::ObjRef self = gameObjectRef();
-    showSlot(*this, kWaferBin, false);
-    co_await engine::Wait(0.4);
-    if (!self) co_return;
-    setActive(tutPanel, true);
-    setActive(tutGuider, true);
-    say(*this, " Great!!\n Now your Shake\n is ready to serve.  ");
-    guiderImage(*this, true);
-    co_await engine::Wait(4);
-    if (!self) co_return;
-    finish(*this, pref::kDonutGameTutorial_ShakeDone);
-    setActive(tutPanel, false);
+    const Tutorial t = tutorial(*this);
+    if (!t.is(pref::kDonutGameTutorial_ShakeDone, pref::kActive)) co_return;
+    t.slot(kWaferBin, false);
+    if (!co_await t.Wait(0.4)) co_return;
+    t.panel(true);
+    t.guider(true);
+    t.text(" Great!!\n Now your Shake\n is ready to serve.  ");
+    t.guiderImage(true);
+    if (!co_await t.Wait(4)) co_return;
+    t.finish(pref::kDonutGameTutorial_ShakeDone);
+    t.panel(false);
 }
 
 }  // namespace game

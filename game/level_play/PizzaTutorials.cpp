@@ -16,8 +16,12 @@ constexpr int kCheeseSlot = 1;
 constexpr int kPanSlot = 2;
 constexpr int kSoftDrinkSlot = 3;
 
-bool firstLevelTutorialRuns(const engine::PreferenceStore& prefs) {
-    return TheLevelManager::currentLevel == 1 && pref::Read(prefs, pref::kPizzaGameTutorial) != pref::kDone;
+// The pizza tutorials talk through the shared tutorial objects and gate the pizza taps
+// through "P_TutClick".
+Tutorial tutorial(TheGameController& gc) { return Tutorial(gc, pref::kP_TutClick); }
+
+bool firstLevelTutorialRuns(const Tutorial& t) {
+    return TheLevelManager::currentLevel == 1 && !t.is(pref::kPizzaGameTutorial, pref::kDone);
 }
 
 // Only the walkthrough of level 1 ever opens the ovens to the pan. Where it will not run,
@@ -43,122 +47,123 @@ struct NewItemHint {
 
 // Level start: asks for the sauce, with the game frozen until it is on the pan.
 engine::Routine TheGameController::PizzaGameTutorial() {
-    engine::PreferenceStore& prefs = world().prefs;
-    if (!firstLevelTutorialRuns(prefs)) {
+    const Tutorial t = tutorial(*this);
+    engine::PreferenceStore& prefs = t.prefs();
+    if (!firstLevelTutorialRuns(t)) {
         openTheOvensTheWalkthroughWillNotOpen(*this);
         co_return;
     }
     pref::Write(prefs, pref::kTutu_Active, pref::kDisActive);
     pref::Write(prefs, pref::kTutu_Active2, pref::kDisActive);
     pref::Write(prefs, pref::kTutu_Active1, pref::kDisActive);
-    pref::Write(prefs, pref::kP_TutClick, 1);
-    ShowTutGuiderImage(*this, true);
-    co_await engine::Wait(0.5);
+    t.gate(1);
+    t.guiderImage(true);
+    if (!co_await t.Wait(0.5)) co_return;
 
-    ShowTutPanel(*this, true);
+    t.panel(true);
     // The scene keeps the guide hidden until a tutorial talks.
-    ShowTutGuider(*this, true);
-    co_await engine::Wait(3);
+    t.guider(true);
+    if (!co_await t.Wait(3)) co_return;
 
-    pref::Write(prefs, pref::kP_TutClick, 2);
-    MoveTutGuider(*this, -3.89f, -3.7f);
-    SetTutText(*this, " Let's start with\n  small first.\n\nAdd some Sauce!");
-    SetTutTimeScale(*this, 0);
-    ShowTutGuiderImage(*this, false);
-    ShowTutSlot(*this, kSauceSlot, true);
+    t.gate(2);
+    t.moveGuider(-3.89f, -3.7f);
+    t.text(" Let's start with\n  small first.\n\nAdd some Sauce!");
+    t.freeze(true);
+    t.guiderImage(false);
+    t.slot(kSauceSlot, true);
 }
 
 // The first sauce is on the pan: asks for the cheese, frozen again.
 engine::Routine TheGameController::PizzaGameTutorial01() {
-    engine::PreferenceStore& prefs = world().prefs;
-    if (!firstLevelTutorialRuns(prefs)) co_return;
-    SetTutTimeScale(*this, 1);
-    pref::Write(prefs, pref::kP_TutClick, 1);
+    const Tutorial t = tutorial(*this);
+    if (!firstLevelTutorialRuns(t)) co_return;
+    t.freeze(false);
+    t.gate(1);
     // A pause hides the panel; the step that talks next brings it back.
-    ShowTutPanel(*this, true);
-    SetTutText(*this, "\n   GREAT!");
-    co_await engine::Wait(1);
+    t.panel(true);
+    t.text("\n   GREAT!");
+    if (!co_await t.Wait(1)) co_return;
 
-    SetTutTimeScale(*this, 0);
-    ShowTutSlot(*this, kSauceSlot, false);
-    SetTutText(*this, "  GREAT!\n \n Now add some \n Cheese in it!");
-    ShowTutSlot(*this, kCheeseSlot, true);
-    pref::Write(prefs, pref::kP_TutClick, 2);
+    t.freeze(true);
+    t.slot(kSauceSlot, false);
+    t.text("  GREAT!\n \n Now add some \n Cheese in it!");
+    t.slot(kCheeseSlot, true);
+    t.gate(2);
 }
 
 // The first cheese is on: points at the pan and opens the ovens.
 engine::Routine TheGameController::PizzaGameTutorial02() {
-    engine::PreferenceStore& prefs = world().prefs;
-    if (!firstLevelTutorialRuns(prefs)) co_return;
-    SetTutTimeScale(*this, 1);
-    pref::Write(prefs, pref::kP_TutClick, 1);
-    ShowTutPanel(*this, true);
-    SetTutText(*this, "      That's it! \n Now your basic \n Pizza is ready  \n to Bake!");
-    ShowTutSlot(*this, kCheeseSlot, false);
-    co_await engine::Wait(1);
+    const Tutorial t = tutorial(*this);
+    if (!firstLevelTutorialRuns(t)) co_return;
+    t.freeze(false);
+    t.gate(1);
+    t.panel(true);
+    t.text("      That's it! \n Now your basic \n Pizza is ready  \n to Bake!");
+    t.slot(kCheeseSlot, false);
+    if (!co_await t.Wait(1)) co_return;
 
-    MoveTutGuider(*this, 6, -0.8f);
-    SetTutText(*this, "TAP Pizza Pan \n to bake the \n Pizza in the  \n Oven.");
-    ShowTutSlot(*this, kPanSlot, true);
+    t.moveGuider(6, -0.8f);
+    t.text("TAP Pizza Pan \n to bake the \n Pizza in the  \n Oven.");
+    t.slot(kPanSlot, true);
     // Once open, the ovens stay open on every later level.
-    pref::Write(prefs, pref::kP_TutClicki, 2);
+    pref::Write(t.prefs(), pref::kP_TutClicki, 2);
 }
 
 // The first pizza is in an oven: the tutorial ends on its own timer while the pizza bakes.
 engine::Routine TheGameController::PizzaGameTutorial03() {
-    engine::PreferenceStore& prefs = world().prefs;
-    if (!firstLevelTutorialRuns(prefs)) co_return;
-    pref::Write(prefs, pref::kP_TutClick, 1);
-    ShowTutPanel(*this, true);
-    MoveTutGuider(*this, 0.6f, 0.4f);
-    SetTutText(*this, "  BINGOO!!!\n\n Now just wait \n for pizza to \n cook.!");
-    ShowTutSlot(*this, kPanSlot, false);
-    ShowTutGuiderImage(*this, true);
-    co_await engine::Wait(2.75);
+    const Tutorial t = tutorial(*this);
+    if (!firstLevelTutorialRuns(t)) co_return;
+    t.gate(1);
+    t.panel(true);
+    t.moveGuider(0.6f, 0.4f);
+    t.text("  BINGOO!!!\n\n Now just wait \n for pizza to \n cook.!");
+    t.slot(kPanSlot, false);
+    t.guiderImage(true);
+    if (!co_await t.Wait(2.75)) co_return;
 
-    ShowTutGuider(*this, false);
-    co_await engine::Wait(0.5);
+    t.guider(false);
+    if (!co_await t.Wait(0.5)) co_return;
 
-    ShowTutGuider(*this, true);
-    pref::Write(prefs, pref::kPizzaGameTutorial, pref::kDone);
-    SetTutText(*this, "Just TAP Oven \n to serve your \n first Pizza\n before it burn!!");
-    co_await engine::Wait(2);
+    t.guider(true);
+    t.finish(pref::kPizzaGameTutorial);
+    t.text("Just TAP Oven \n to serve your \n first Pizza\n before it burn!!");
+    if (!co_await t.Wait(2)) co_return;
 
-    ShowTutPanel(*this, false);
-    pref::Write(prefs, pref::kP_TutClick, 2);
-    co_await engine::Wait(3.8);
+    t.panel(false);
+    t.gate(2);
+    if (!co_await t.Wait(3.8)) co_return;
 
-    ShowTutSlot(*this, kPanSlot, false);
-    ShowTutGuiderImage(*this, false);
-    ShowTutPanel(*this, true);
-    SetTutText(*this, "    YUMMY!!!\n You can also \n serve Soft Drink\n on customers\n demand!");
-    ShowTutSlot(*this, kSoftDrinkSlot, true);
-    co_await engine::Wait(2.2);
+    t.slot(kPanSlot, false);
+    t.guiderImage(false);
+    t.panel(true);
+    t.text("    YUMMY!!!\n You can also \n serve Soft Drink\n on customers\n demand!");
+    t.slot(kSoftDrinkSlot, true);
+    if (!co_await t.Wait(2.2)) co_return;
 
-    ShowTutPanel(*this, false);
-    ShowTutSlot(*this, kSoftDrinkSlot, false);
+    t.panel(false);
+    t.slot(kSoftDrinkSlot, false);
 }
 
 namespace {
 
 // One new-item hint, shown on its own level only; it leaves the time scale alone.
 engine::Routine showNewItemHint(TheGameController& gc, const NewItemHint& h) {
-    engine::PreferenceStore& prefs = gc.world().prefs;
-    if (TheLevelManager::currentLevel != h.level || pref::Read(prefs, h.key) != pref::kActive) co_return;
-    co_await engine::Wait(0.5);
+    const Tutorial t = tutorial(gc);
+    if (TheLevelManager::currentLevel != h.level || !t.is(h.key, pref::kActive)) co_return;
+    if (!co_await t.Wait(0.5)) co_return;
 
-    ShowTutPanel(gc, true);
-    pref::Write(prefs, pref::kP_TutClick, 1);
-    ShowTutSlot(gc, h.slot, true);
-    ShowTutGuiderImage(gc, false);
-    SetTutText(gc, h.text);
-    MoveTutGuider(gc, h.x, h.y);
-    co_await engine::Wait(h.shownFor);
+    t.panel(true);
+    t.gate(1);
+    t.slot(h.slot, true);
+    t.guiderImage(false);
+    t.text(h.text);
+    t.moveGuider(h.x, h.y);
+    if (!co_await t.Wait(h.shownFor)) co_return;
 
-    pref::Write(prefs, h.key, pref::kDone);
-    ShowTutSlot(gc, h.slot, false);
-    pref::Write(prefs, pref::kP_TutClick, 2);
-    ShowTutPanel(gc, false);
+    t.finish(h.key);
+    t.slot(h.slot, false);
+    t.gate(2);
+    t.panel(false);
 }
 
 const NewItemHint kChicken{pref::kGameTutorial_Chick, 6, 4, -1.29f, 0.1f, 3,

@@ -5,53 +5,68 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
 
 namespace {
 
-engine::GameObject* slotObject(TheGameController& gc, int slot) {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= gc.tutHighlighting.size()) {
-        gc.Log("Tutorial: no highlight slot " + std::to_string(slot));
+void setActive(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+engine::GameObject* slotObject(const TheGameController& gc, int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= gc.tutHighlighting.size()) {
+        gc.Log("Tutorial: the scene has no highlight slot " + std::to_string(i));
         return nullptr;
     }
-    return gc.tutHighlighting[static_cast<std::size_t>(slot)].get();
+    return gc.tutHighlighting[static_cast<std::size_t>(i)].get();
 }
 
 }  // namespace
 
-void ShowTutPanel(TheGameController& gc, bool on) {
-    if (engine::GameObject* p = gc.tutPanel.get()) p->SetActive(on);
+Tutorial::Tutorial(TheGameController& gc, const pref::IntKey& gate)
+    : gc_(gc), host_(gc.gameObjectRef()), gate_(gate) {}
+
+void Tutorial::panel(bool on) const { setActive(gc_.tutPanel.get(), on); }
+
+void Tutorial::guider(bool on) const { setActive(gc_.tutGuider.get(), on); }
+
+void Tutorial::guiderImage(bool on) const {
+    if (engine::GameObject* g = gc_.tutGuider.get())
+        if (auto* image = g->GetComponent<engine::SpriteRenderer>()) image->SetEnabled(on);
 }
 
-void ShowTutGuider(TheGameController& gc, bool on) {
-    if (engine::GameObject* g = gc.tutGuider.get()) g->SetActive(on);
+void Tutorial::moveGuider(float x, float y) const {
+    if (engine::GameObject* g = gc_.tutGuider.get()) g->transform.SetPosition({x, y, 0});
 }
 
-void ShowTutGuiderImage(TheGameController& gc, bool on) {
-    if (engine::GameObject* g = gc.tutGuider.get())
-        if (auto* s = g->GetComponent<engine::SpriteRenderer>()) s->enabled = on;
+void Tutorial::text(std::string_view t) const {
+    if (engine::TextMesh* m = gc_.TutText.get()) m->text = std::string(t);
 }
 
-void MoveTutGuider(TheGameController& gc, float x, float y) {
-    if (engine::GameObject* g = gc.tutGuider.get()) g->transform.SetPosition({x, y, 0});
+void Tutorial::slot(int i, bool on) const { setActive(slotObject(gc_, i), on); }
+
+void Tutorial::marker(int i, bool on) const {
+    if (engine::GameObject* s = slotObject(gc_, i)) setActive(s->transform.GetChild(0), on);
 }
 
-void SetTutText(TheGameController& gc, std::string_view text) {
-    if (engine::TextMesh* t = gc.TutText.get()) t->text = std::string(text);
+void Tutorial::freeze(bool frozen) const { gc_.world().time.timeScale = frozen ? 0.0f : 1.0f; }
+
+void Tutorial::gate(int step) const { pref::Write(prefs(), gate_, step); }
+
+void Tutorial::popSound() const {
+    if (engine::GameObject* s = gc_.gameSoundController.get())
+        if (auto* sound = s->GetComponent<GameSoundController>()) sound->CustomerOrderPopSound();
 }
 
-void ShowTutSlot(TheGameController& gc, int slot, bool on) {
-    if (engine::GameObject* s = slotObject(gc, slot)) s->SetActive(on);
+engine::PreferenceStore& Tutorial::prefs() const { return gc_.world().prefs; }
+
+bool Tutorial::is(const pref::StringKey& key, std::string_view value) const {
+    return pref::Read(prefs(), key) == value;
 }
 
-void ShowTutMarker(TheGameController& gc, int slot, bool on) {
-    engine::GameObject* s = slotObject(gc, slot);
-    if (!s || s->transform.children().empty()) return;
-    if (engine::GameObject* m = s->transform.children().front().get()) m->SetActive(on);
-}
-
-void SetTutTimeScale(TheGameController& gc, float scale) { gc.world().time.timeScale = scale; }
+void Tutorial::finish(const pref::StringKey& key) const { pref::Write(prefs(), key, pref::kDone); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/FirstRun.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/AdsManager.h"
 
@@ -34,7 +35,7 @@ void MainMenu::References(engine::RefVisitor& v) {
 
 void MainMenu::Awake() {
     // The window keeps 30 frames a second from here on.
-    world().time.targetFrameRate = 30;
+    world().targetFrameRate = 30;
 }
 
 void MainMenu::Start() {
@@ -115,8 +116,7 @@ void MainMenu::PlayButton() {
 }
 
 engine::Routine MainMenu::LoadingScreen(std::string level) {
-    world().LoadScene(level);
-    co_return;
+    return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
 void MainMenu::SettingButton() {
@@ -191,7 +191,7 @@ void MainMenu::GameExitButton() {
     show(ExitPanel, true);
 }
 
-void MainMenu::ExitYesButton() { Log("Quit"); }
+void MainMenu::ExitYesButton() { world().Quit(); }
 
 void MainMenu::ExitNoButton() {
     popSound();

@@ -4,6 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheBoostActivator.h"
 
@@ -90,8 +91,7 @@ void TheBoostManager::BackButton() {
 }
 
 engine::Routine TheBoostManager::LoadingScreen(std::string level) {
-    world().LoadScene(level);
-    co_return;
+    return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
 bool TheBoostManager::Call(std::string_view method, const engine::Arg&) {

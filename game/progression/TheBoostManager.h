@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -30,6 +31,7 @@ public:
 
     engine::CompRef<engine::Text> totalGems;
     engine::CompRef<engine::Image> loadingBar;
+    engine::AsyncOperation asyncOperation;  // the scene load in progress
     std::string buttonSound = "ButtonSound";
     engine::CompRef<engine::AudioSource> audiosource;
     engine::CompRef<engine::Text> currentLolipops;

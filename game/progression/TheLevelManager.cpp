@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/level_play/GoalText.h"
 #include "game/progression/LevelOperations.h"
@@ -69,7 +70,12 @@ void TheLevelManager::Awake() {
         // A tampered unlock value never reaches past the map's levels.
         const int open = std::min({currentOpenLevel, info->levels, static_cast<int>(levelButtons.size())});
         for (int k = 1; k < open; ++k)
-            if (const auto& b = levelButtons[static_cast<std::size_t>(k)]) b->interactable = true;
+            if (const auto& b = levelButtons[static_cast<std::size_t>(k)]) {
+                b->interactable = true;
+                // The lock badge, when the button has one, goes with the lock.
+                if (engine::GameObject* lock = b->gameObject().transform.Find(b->gameObject().name + "Lock"))
+                    lock->SetActive(false);
+            }
     }
     TheBoostActivator::isRockLightActive = false;
     TheBoostActivator::isRapidActive = false;
@@ -95,9 +101,14 @@ void TheLevelManager::Start() {
                                       std::min(info->levels, static_cast<int>(levelButtons.size())));
         if (const auto& b = levelButtons[static_cast<std::size_t>(marked - 1)])
             if (engine::GameObject* spot = b->gameObject().transform.parent())
-                if (auto* marker = spot->GetComponent<engine::Animator>()) marker->SetEnabled(true);
+                if (auto* marker = spot->GetComponent<engine::Animator>()) {
+                    marker->SetEnabled(true);
+                    // The marker's look: the spot's ring, drawn while its animator runs.
+                    if (auto* ring = spot->GetComponent<engine::Image>()) ring->enabled = true;
+                }
     }
-    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel)) setScroll(*at);
+    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel); at && scrollSlider)
+        scrollSlider->SetHorizontalNormalizedPosition(*at);
 
     const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->scene);
     if (currentOpenLevel % 5 == 0 && currentOpenLevel > pref::Read(w.prefs, bonusKey)) {
@@ -128,11 +139,8 @@ void TheLevelManager::playSound(const std::string& clip, float volume) const {
 
 void TheLevelManager::showInterstitial() const {}
 
-void TheLevelManager::setScroll(float) {}
-
 engine::Routine TheLevelManager::LoadingScreen(std::string level) {
-    world().LoadScene(level);
-    co_return;
+    return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
 // --- the level panel

@@ -6,6 +6,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/UpgradeScreens.h"
@@ -126,7 +127,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
             p.UpgradeLevel3();
         if (const engine::GameObject* effect = particleEffects[static_cast<std::size_t>(level - 1)].get()) {
             engine::GameObject& copy = w.Instantiate(*effect, effectPlace(*item));
-            if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->Play();
+            if (auto* ps = copy.GetComponentInChildren<engine::ParticleSystem>()) ps->Play();
         }
         pref::Write(w.prefs, pref::kTotalCoins, coins - static_cast<float>(charge));
     }
@@ -149,8 +150,7 @@ void TheUpgradeManager::GoToDonutLevel() { goTo("LevelDonut"); }
 void TheUpgradeManager::GoToPizzaLevel() { goTo("PizzaLevel"); }
 
 engine::Routine TheUpgradeManager::LoadingScreen(std::string level) {
-    world().LoadScene(level);
-    co_return;
+    return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
 // --- the burger screen's tutorial

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,7 @@ public:
     engine::CompRef<engine::Text> coinScore;
     engine::CompRef<TheProductUpgrader> productController;  // the item being upgraded
     engine::CompRef<engine::Image> loadingBar;              // its parent is the loading panel
+    engine::AsyncOperation asyncOperation;                  // the scene load in progress
     // The tutorial: a full-screen panel whose image is the backdrop, the chef (child 0 its
     // text) and the guides (0 at the item to upgrade, 1 at the confirm panel's upgrade button).
     engine::ObjRef tutorialPanel, tutorialChef;

@@ -6,12 +6,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/interface/BarMoves.h"
 #include "game/progression/TheBoostManager.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/scenes/LevelMaps.h"
 
 namespace game {
 
 void BuildBoostShop(engine::World& w) {
+    ui::ScreenCamera(w, {0.35f, 0.25f, 0.45f, 1});
     w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     ui::Picture(w, "ShopBackground", nullptr, ui::kFullScreen, "shop_background");
 
@@ -20,11 +24,16 @@ void BuildBoostShop(engine::World& w) {
     auto& shop = manager.AddComponent<TheBoostManager>();
     const engine::ObjRef target = manager.ref();
 
-    ui::Label(w, "ShopTitle", nullptr, {640, 60, 420, 70}, "Boost Shop", 44);
+    // The shop's bar, its title and the gems, comes down as the shop opens.
+    engine::GameObject& storeBar = ui::Element(w, "StoreBar", nullptr, {860, 60, 800, 80});
+    engine::GameObject& barMotion = w.CreateObject("StoreBarMotion");
+    barMotion.AddComponent<StoreAnimationController>().Store_bar =
+        ui::Arriving(storeBar, {engine::MoveFrom::Top, 1, engine::Easing::Back, 0.5f});
+    ui::CallAfterShowing(barMotion, "StoreBar_IN", "CallStore_Bar", 0.1f);
+    ui::Label(w, "ShopTitle", &storeBar, {640, 60, 420, 70}, "Boost Shop", 44);
     ui::Press(w, "BackButton", nullptr, {90, 60, 140, 76}, "button", target, "BackButton", "Back");
-    engine::GameObject& gems = ui::Picture(w, "TotalGemsBadge", nullptr, {1165, 60, 170, 64}, "counter_badge", ui::kBadge);
-    ui::Picture(w, "TotalGemsIcon", &gems, {1113, 60, 48, 48}, "gem");
-    shop.totalGems = ui::Label(w, "TotalGemsText", &gems, {1189, 60, 100, 54}, "0", 30);
+    shop.totalGems = MapCounter(w, "TotalGems", {1170, 60, 180, 64}, "gem_counter");
+    shop.totalGems->transform().parent()->transform.SetParent(&storeBar);
 
     struct Row {
         const char* method;
@@ -58,7 +67,7 @@ void BuildBoostShop(engine::World& w) {
     }
 
     engine::GameObject& loading = ui::Element(w, "LoadingPanel", nullptr, {640, 775, 600, 30});
-    engine::GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 775, 600, 20}, "loading_bar",
+    engine::GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 775, 600, 20}, "plain",
                                           {0.3f, 0.8f, 0.3f, 1});
     bar.GetComponent<engine::Image>()->fillAmount = 0;
     shop.loadingBar = bar.GetComponentRef<engine::Image>();

@@ -1,6 +1,7 @@
 #include "game/scenes/InterfaceParts.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,14 @@ engine::GameObject& Press(engine::World& w, const std::string& name, engine::Gam
 engine::GameObject& Hidden(engine::GameObject& o) {
     o.SetActive(false);
     return o;
+}
+
+engine::GameObject& ScreenCamera(engine::World& w, engine::Color background) {
+    engine::GameObject& cam = w.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform.localPosition = {0, 0, -10};
+    cam.AddComponent<engine::Camera>().backgroundColor = background;
+    return cam;
 }
 
 }  // namespace game::ui

@@ -35,5 +35,7 @@ engine::GameObject& Press(engine::World& w, const std::string& name, engine::Gam
                           engine::ScreenRect rect, const std::string& sprite, engine::ObjRef target,
                           const std::string& method, const std::string& caption, engine::Color color = kButton);
 engine::GameObject& Hidden(engine::GameObject& o);
+// The camera of a screen made of interface only: it gives the window its background.
+engine::GameObject& ScreenCamera(engine::World& w, engine::Color background);
 
 }  // namespace game::ui

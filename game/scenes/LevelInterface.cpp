@@ -10,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/interface/LevelCompleteUIAnimation.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
 
 namespace game {
@@ -65,6 +67,47 @@ GameObject& offer(World& w, const std::string& name, const std::string& info, en
     ui::Press(w, name + "OK", &o, {520, 520, 200, 80}, "button", ui, "BoostOK", "Yes");
     ui::Press(w, name + "Cancel", &o, {760, 520, 200, 80}, "button", ui, "BoostCancel", "No");
     return o;
+}
+
+GameObject& of(const engine::CompRef<engine::Text>& label) { return *label.gameObject(); }
+
+// The won panel arrives in stages while the game stands frozen: the card and its two ribbons,
+// the title with its stars, the coins and the buttons, then two bursts of coins.
+GameObject& wonPanel(World& w, TheMainUISystem& ui, engine::ObjRef uiRef, const std::string& retry) {
+    using engine::Easing;
+    using engine::MoveFrom;
+    constexpr engine::Color kGold{1, 0.78f, 0.15f, 1};
+    constexpr engine::EntranceSettings kDrop{MoveFrom::Top, 1, Easing::EaseOut, 0.35f};
+    constexpr engine::EntranceSettings kFromLeft{MoveFrom::Left, 1, Easing::EaseOut, 0.35f};
+    constexpr engine::EntranceSettings kFromRight{MoveFrom::Right, 1, Easing::EaseOut, 0.35f};
+    constexpr engine::EntranceSettings kPop{MoveFrom::None, 0.1f, Easing::Back, 0.35f};
+    constexpr engine::EntranceSettings kRise{MoveFrom::Bottom, 1, Easing::Back, 0.35f};
+
+    GameObject& won = panel(w, "GameOverWonPanel");
+    auto& stages = won.AddComponent<LevelCompleteUIAnimation>();
+    stages.animation_value = 1;
+    stages.LvlPanel = won.ref();
+    stages.LevelCompletePanel =
+        ui::Arriving(ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard), kDrop);
+    stages.lines = {ui::Arriving(ui::Picture(w, "WonRibbonLeft", &won, {455, 175, 190, 36}, "label", kGold), kFromLeft),
+                    ui::Arriving(ui::Picture(w, "WonRibbonRight", &won, {825, 175, 190, 36}, "label", kGold),
+                                 kFromRight)};
+    stages.title = ui::Arriving(of(ui::Label(w, "WonTitle", &won, {640, 230, 500, 60}, "Level complete!", 44)), kPop);
+    GameObject& stars = ui::Hidden(ui::Element(w, "WonStars", &won, {640, 285, 180, 50}));
+    for (int i = 0; i < 3; ++i)
+        ui::Picture(w, "WonStar" + std::to_string(i + 1), &stars, {580.0f + 60 * static_cast<float>(i), 285, 48, 48},
+                    "star", kGold);
+    stages.Lvltitle = stars.ref();
+    GameObject& caption = of(ui::Label(w, "WonCoinsCaption", &won, {580, 345, 200, 50}, "Coins earned"));
+    ui.GOW_totalCoinsEarned = ui::Label(w, "WonCoinsText", &won, {740, 345, 120, 50}, "0", 36);
+    stages.btns = {
+        ui::Arriving(ui::Press(w, "WonRetryButton", &won, {520, 520, 200, 80}, "button", uiRef, retry, "Retry"), kRise),
+        ui::Arriving(ui::Press(w, "WonMapButton", &won, {760, 520, 200, 80}, "button", uiRef, "MapButton", "Map"),
+                     kRise),
+        ui::Arriving(caption, kFromLeft), ui::Arriving(of(ui.GOW_totalCoinsEarned), kFromRight)};
+    stages.particles = {ui::Hidden(ui::Picture(w, "WonCoinBurstLeft", &won, {400, 300, 70, 70}, "coin")).ref(),
+                        ui::Hidden(ui::Picture(w, "WonCoinBurstRight", &won, {880, 300, 70, 70}, "coin")).ref()};
+    return won;
 }
 
 }  // namespace
@@ -152,14 +195,7 @@ void BuildLevelInterface(World& w) {
     ui::Press(w, "PauseMapButton", &pause, {640, 570, 280, 76}, "button", uiRef, "MapButton", "Map");
     ui->pausePanel = pause.ref();
 
-    GameObject& won = panel(w, "GameOverWonPanel");
-    ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard);
-    ui::Label(w, "WonTitle", &won, {640, 230, 500, 60}, "Level complete!", 44);
-    ui::Label(w, "WonCoinsCaption", &won, {580, 330, 200, 50}, "Coins earned");
-    ui->GOW_totalCoinsEarned = ui::Label(w, "WonCoinsText", &won, {740, 330, 120, 50}, "0", 36);
-    ui::Press(w, "WonRetryButton", &won, {520, 520, 200, 80}, "button", uiRef, retryMethod(scene), "Retry");
-    ui::Press(w, "WonMapButton", &won, {760, 520, 200, 80}, "button", uiRef, "MapButton", "Map");
-    ui->gameoverWonPanel = won.ref();
+    ui->gameoverWonPanel = wonPanel(w, *ui, uiRef, retryMethod(scene)).ref();
 
     GameObject& lost = panel(w, "GameOverLostPanel");
     ui::Picture(w, "LostCard", &lost, {640, 400, 600, 520}, "card", kCard);

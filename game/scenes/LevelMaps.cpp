@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/interface/BarMoves.h"
+#include "game/interface/Typewriter.h"
 #include "game/progression/GUILevelAnim.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/LevelTutorial.h"
@@ -17,6 +20,7 @@
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheBoostTutorial.h"
 #include "game/progression/TheLevelManager.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
 
 namespace game {
@@ -63,19 +67,32 @@ GameObject& card(World& w, const std::string& name, GameObject& parent, ScreenRe
     return c;
 }
 
-// A count with its icon: the label is what the controllers fill in.
-engine::CompRef<engine::Text> counter(World& w, const std::string& name, GameObject* parent, ScreenRect rect,
-                                      const std::string& icon) {
-    GameObject& badge = ui::Picture(w, name + "Badge", parent, rect, "counter_badge", ui::kBadge);
-    ui::Picture(w, name + "Icon", &badge, {rect.x - rect.width / 2 + 32, rect.y, 48, 48}, icon);
-    return ui::Label(w, name + "Text", &badge, {rect.x + 24, rect.y, rect.width - 70, rect.height - 10}, "0", 30);
+}  // namespace
+
+// A count on its badge, the badge's look carrying the icon: the label is what the
+// controllers fill in.
+engine::CompRef<engine::Text> MapCounter(World& w, const std::string& name, ScreenRect rect, const std::string& look) {
+    GameObject& badge = ui::Picture(w, name + "Badge", nullptr, rect, look);
+    return ui::Label(w, name + "Text", &badge, {rect.x + 24, rect.y, rect.width - 80, rect.height - 14}, "0", 30,
+                     ui::kLight);
 }
+
+namespace {
 
 const char* restaurantTitle(LevelMap map) {
     switch (map) {
         case LevelMap::Burger: return "Burger Shop";
         case LevelMap::Donut: return "Donut Shop";
         case LevelMap::Pizza: return "Pizza Shop";
+    }
+    return "";
+}
+
+const char* backgroundOf(LevelMap map) {
+    switch (map) {
+        case LevelMap::Burger: return "map_burger";
+        case LevelMap::Donut: return "map_donut";
+        case LevelMap::Pizza: return "map_pizza";
     }
     return "";
 }
@@ -103,11 +120,20 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
     const float size = info.map == LevelMap::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
     GameObject& view = ui::Element(w, "LevelScroll", nullptr, {kViewWidth / 2, 415, kViewWidth, 470});
     GameObject& path = ui::Element(w, "LevelPath", &view, {layout.contentWidth / 2, 415, layout.contentWidth, 470});
-    lm.scrollSlider = view.ref();
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.contentWidth = layout.contentWidth;
+    lm.scrollSlider = view.GetComponentRef<engine::ScrollView>();
+    const auto yOf = [](int k) { return k % 2 == 1 ? kPathBottom : kPathTop; };
+    // The road between the levels, drawn under their buttons.
+    for (int k = 1; k < info.levels; ++k) {
+        const float x0 = layout.x[static_cast<std::size_t>(k - 1)], x1 = layout.x[static_cast<std::size_t>(k)];
+        ui::Picture(w, "PathDot" + std::to_string(k), &path, {(x0 + x1) / 2, (yOf(k) + yOf(k + 1)) / 2, 18, 18},
+                    "path_dot");
+    }
     for (int k = 1; k <= info.levels; ++k) {
         const std::string op = LevelOperationName({info.map, k});
         const float x = layout.x[static_cast<std::size_t>(k - 1)];
-        const float y = k % 2 == 1 ? kPathBottom : kPathTop;
+        const float y = yOf(k);
         // The spot under a button: its animator is the current-level marker, off until the
         // map turns it on, and its ring is the marker's look.
         GameObject& spot = ui::Picture(w, "LevelSpot" + op.substr(op.size() - 3), &path,
@@ -119,6 +145,8 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
         marker.enabled = false;
         GameObject& b = ui::Press(w, op, &spot, {x, y, size, size}, "level_button", target, op, "");
         ui::Label(w, op + "Number", &b, {x, y, size - 16, size - 24}, std::to_string(k), 34, ui::kLight);
+        // Shown until the level opens; level 1 is always open.
+        if (k > 1) ui::Picture(w, op + "Lock", &b, {x + size * 0.32f, y + size * 0.32f, 40, 40}, "locked");
         auto* button = b.GetComponent<engine::Button>();
         button->interactable = k == 1;
         lm.levelButtons.push_back(b.GetComponentRef<engine::Button>());
@@ -129,8 +157,18 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
-    GameObject& c = card(w, "LevelPanelCard", p, {640, 400, 620, 520}, "Level");
-    lm.levelNumberText = ui::Label(w, "LevelNumberText", &c, {640, 215, 200, 60}, "1", 48);
+    GameObject& panelCard = ui::Picture(w, "LevelPanelCard", &p, {640, 400, 620, 520}, "card", ui::kCard);
+    ui::Label(w, "LevelPanelCardTitle", &panelCard, {600, 185, 160, 56}, "Level", 40, ui::kLight);
+    lm.levelNumberText = ui::Label(w, "LevelNumberText", &panelCard, {690, 185, 90, 56}, "1", 44, ui::kLight);
+    // The level's description, its goal and its rule, slides in each time the panel opens and
+    // out as it closes; the panel rests in its opening state between times.
+    GameObject& c = ui::Element(w, "LevelDescription", &panelCard, {640, 360, 580, 170});
+    p.AddComponent<LevelSelectionAnimation>().desc_panel =
+        ui::Arriving(c, {engine::MoveFrom::Right, 1, engine::Easing::EaseOut, 0.3f});
+    auto& anim = *p.GetComponent<engine::Animator>();
+    anim.states[0].events.push_back({0, "Calling_DescPanel", {}});
+    anim.states[1].events.push_back({0, "resetDescPanel", {}});
+    anim.states[1].next = anim.states[0].name;
     ui::Label(w, "MainGoalCaption", &c, {460, 300, 160, 44}, "Goal", 30);
     struct Icon {
         const char* name;
@@ -155,8 +193,9 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
         ui::Label(w, std::string(g.name) + "Words", &icon, {740, 410, 300, 44}, g.words, 28);
         lm.subGoalIcon.push_back(icon.ref());
     }
-    ui::Press(w, playMethod(info.map), &c, {640, 560, 260, 86}, "button", target, playMethod(info.map), "Play");
-    ui::Press(w, "CancelLevelMenu", &c, {910, 180, 64, 64}, "close", target, "CancelLevelMenu", "X");
+    ui::Press(w, playMethod(info.map), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.map),
+              "Play");
+    ui::Press(w, "CancelLevelMenu", &panelCard, {910, 180, 64, 64}, "button", target, "CancelLevelMenu", "X");
 }
 
 void buildBoostPanel(World& w, ObjRef& boostPanel, ObjRef& boostButton, ObjRef target) {
@@ -195,7 +234,10 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
     GameObject& dialog = ui::Hidden(ui::Picture(w, "TutorialDialog", nullptr, ui::kFullScreen, "shade", ui::kShade));
     dialog.GetComponent<engine::Image>()->raycastTarget = true;
     GameObject& box = ui::Picture(w, "TutorialDialogBox", &dialog, {640, 250, 760, 220}, "card", ui::kCard);
-    ui::Label(w, "TutorialTitle", &box, {640, 190, 700, 56}, "Welcome, Chef!", 40);
+    // The greeting's title types itself out each time the dialog shows.
+    ui::Label(w, "TutorialTitle", &box, {640, 190, 700, 56}, "Welcome, Chef!", 40)
+        ->gameObject()
+        .AddComponent<typewriter>();
     ui::Label(w, "TutorialBody", &box, {640, 280, 700, 90}, "Customers are waiting.\nYour restaurant opens today.", 28);
     tut.tutDialog = dialog.ref();
     tut.tutHand = ui::Hidden(ui::Picture(w, "TutorialHand", nullptr, {150, 560, 80, 80}, "tap_hand")).ref();
@@ -243,8 +285,9 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
 
 void buildMap(World& w, LevelMap map) {
     const MapInfo& info = InfoOf(map);
+    ui::ScreenCamera(w, {0.55f, 0.78f, 0.45f, 1});
     w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
-    ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, "map_background");
+    ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, backgroundOf(map));
 
     GameObject& controller = w.CreateObject("LevelController");
     controller.tag = "LevelController";
@@ -254,8 +297,8 @@ void buildMap(World& w, LevelMap map) {
 
     ui::Label(w, "MapTitle", nullptr, {640, 60, 420, 70}, restaurantTitle(map), 44);
     ui::Press(w, "BackButton", nullptr, {90, 60, 140, 76}, "button", target, "BackButton", "Back");
-    lm.totalCoins = counter(w, "TotalCoins", nullptr, {960, 60, 190, 64}, "coin");
-    lm.totalGems = counter(w, "TotalGems", nullptr, {1165, 60, 170, 64}, "gem");
+    lm.totalCoins = MapCounter(w, "TotalCoins", {960, 60, 200, 64}, "coin_counter");
+    lm.totalGems = MapCounter(w, "TotalGems", {1170, 60, 180, 64}, "gem_counter");
 
     buildPath(w, lm, info, target);
     ui::Press(w, upgradeMethod(map), nullptr, {150, 730, 200, 90}, "button", target, upgradeMethod(map), "Upgrade");
@@ -301,7 +344,7 @@ void buildMap(World& w, LevelMap map) {
     GameObject& loading = ui::Hidden(ui::Picture(w, "LoadingPanel", nullptr, ui::kFullScreen, "shade", ui::kShade));
     loading.SetActive(true);  // the map hides it when it starts
     loading.GetComponent<engine::Image>()->raycastTarget = true;
-    GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 560, 600, 30}, "loading_bar", {0.3f, 0.8f, 0.3f, 1});
+    GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 560, 600, 30}, "plain", {0.3f, 0.8f, 0.3f, 1});
     bar.GetComponent<engine::Image>()->fillAmount = 0;
     lm.loadingBar = bar.GetComponentRef<engine::Image>();
     lm.tipText = ui::Label(w, "TipText", nullptr, {640, 480, 1000, 60}, "", 30, ui::kLight);

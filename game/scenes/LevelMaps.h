@@ -1,9 +1,14 @@
 #pragma once
+#include <string>
 #include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/RectTransform.h"
 
 #include "game/progression/LevelTable.h"
 
 namespace engine {
+class Text;
 class World;
 }
 
@@ -24,5 +29,10 @@ struct MapLayout {
     float contentWidth = 0;
 };
 MapLayout LevelPathLayout(LevelMap map);
+
+// A coin or gem count on its badge ("coin_counter", "gem_counter"), as the maps and the boost
+// shop show them: "<name>Badge" with its label "<name>Text".
+engine::CompRef<engine::Text> MapCounter(engine::World& w, const std::string& name, engine::ScreenRect rect,
+                                         const std::string& look);
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,8 @@
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/TheUpgradeManager.h"
+#include "game/scenes/InterfaceParts.h"
+#include "game/scenes/MenuParts.h"
 
 namespace game {
 
@@ -74,11 +75,14 @@ constexpr ItemData kPizzaItems[] = {
     {pref::k02_PCheese, "Cheese", 300, "C", 3, 0, 0, "pizza_cheese"},
     {pref::k09_Oven, "Oven", 500, "TnD", 0, 2, 7, "oven"},
     {pref::k10_Dispenser, "Drink Dispenser", 400, "TnD", 0, 1, 7, "dispenser"},
+    {pref::k11_SoftDrink, "Soft Drinks", 300, "C", 3, 0, 0, "soft_drinks"},
     {pref::k03_Chicken, "Chicken", 400, "C", 3, 0, 0, "chicken"},
     {pref::k04_PSausage, "Sausage", 500, "C", 3, 0, 0, "pizza_sausage"},
     {pref::k05_Prowns, "Prawns", 600, "C", 3, 0, 0, "prawns"},
     {pref::k06_Meat, "Meat", 700, "C", 3, 0, 0, "meat"},
     {pref::k07_Veges, "Vegetables", 800, "C", 3, 0, 0, "vegetables"},
+    {pref::k07_Olives, "Olives", 800, "C", 3, 0, 0, "olives"},
+    {pref::k07_Mushrooms, "Mushrooms", 800, "C", 3, 0, 0, "mushrooms"},
 };
 
 struct ScreenData {
@@ -88,70 +92,20 @@ struct ScreenData {
     Color wall;
 };
 
-constexpr Color kInk{0.15f, 0.1f, 0.05f, 1};
-constexpr Color kLight{1, 1, 1, 1};
-constexpr Color kCard{0.98f, 0.93f, 0.80f, 1};
-constexpr Color kShade{0, 0, 0, 0.55f};
-constexpr Color kButton{0.95f, 0.55f, 0.15f, 1};
-constexpr ScreenRect kFullScreen{640, 400, 1280, 800};
-constexpr float kPanelSeconds = 0.25f;
 constexpr int kColumns = 5;
+constexpr Color kGain{0.1f, 0.55f, 0.15f, 1};  // the after values
 
-GameObject& element(World& w, const std::string& name, GameObject* parent, ScreenRect rect) {
-    GameObject& o = w.CreateObject(name, parent);
-    o.AddComponent<engine::RectTransform>().rect = rect;
-    return o;
-}
-
-GameObject& picture(World& w, const std::string& name, GameObject* parent, ScreenRect rect, const std::string& sprite,
-                    Color color = kLight) {
-    GameObject& o = element(w, name, parent, rect);
-    auto& img = o.AddComponent<engine::Image>();
-    img.sprite = sprite;
-    img.color = color;
-    return o;
-}
-
-engine::CompRef<engine::Text> label(World& w, const std::string& name, GameObject* parent, ScreenRect rect,
-                                    const std::string& text, int size = 28, Color color = kInk) {
-    GameObject& o = element(w, name, parent, rect);
-    auto& t = o.AddComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    return o.GetComponentRef<engine::Text>();
-}
-
-// A button is named after the operation it calls.
-GameObject& button(World& w, const std::string& name, GameObject* parent, ScreenRect rect, engine::ObjRef target,
-                   const std::string& method, const std::string& caption) {
-    GameObject& o = picture(w, name, parent, rect, "button", kButton);
-    auto& b = o.AddComponent<engine::Button>();
-    b.target = target;
-    b.method = method;
-    label(w, name + "Label", &o, rect, caption, 28, kLight);
-    return o;
-}
+using ui::Hidden;
+using ui::Label;
+using ui::Picture;
 
 // A shared panel dims the whole screen and catches the pointer, so the items below do not
 // answer while it is up. It opens with a short animation and closes by `closeState`, whose
-// end event hides it through GUIPanelsAnim. Interface animations run on unscaled time.
+// end event hides it through GUIPanelsAnim.
 GameObject& panel(World& w, const std::string& name, const std::string& openState, const std::string& closeState,
                   const std::string& closedEvent) {
-    GameObject& o = picture(w, name, nullptr, kFullScreen, "shade", kShade);
-    o.GetComponent<engine::Image>()->raycastTarget = true;
-    auto& anim = o.AddComponent<engine::Animator>();
-    anim.unscaledTime = true;
-    anim.states.push_back({openState, kPanelSeconds, "", {}});
-    anim.states.push_back({closeState, kPanelSeconds, openState, {{kPanelSeconds, closedEvent, {}}}});
-    anim.defaultState = openState;
+    GameObject& o = ui::Panel(w, name, {{openState, ui::kPanelSeconds, "", {}}, ui::Closing(closeState, closedEvent, openState)});
     o.AddComponent<GUIPanelsAnim>();
-    o.SetActive(false);
-    return o;
-}
-
-GameObject& hidden(GameObject& o) {
-    o.SetActive(false);
     return o;
 }
 
@@ -168,78 +122,79 @@ private:
     std::vector<TheProductUpgrader*> items_;
 };
 
-// A stats row of the confirm panel, "CoinObject" with "CoinBefore_Txt" and "CoinAfter_Txt":
+// A stats row of the confirm panel, "coinObject" with "coinBefore_Txt" and "coinAfter_Txt":
 // icon, caption, before, arrow, after.
 GameObject& statsRow(World& w, const std::string& field, GameObject* parent, float y, const std::string& icon,
                      const std::string& caption, const Share& share,
                      engine::CompRef<engine::Text> TheProductUpgrader::*before,
                      engine::CompRef<engine::Text> TheProductUpgrader::*after) {
     const std::string name = field + "Object";
-    GameObject& row = element(w, name, parent, {640, y, 640, 60});
-    picture(w, name + "Icon", &row, {370, y, 50, 50}, icon);
-    label(w, name + "Caption", &row, {510, y, 220, 50}, caption, 26);
-    share(before, label(w, field + "Before_Txt", &row, {700, y, 110, 50}, "0", 32));
-    label(w, name + "Arrow", &row, {790, y, 60, 50}, "->", 30);
-    share(after, label(w, field + "After_Txt", &row, {880, y, 110, 50}, "0", 32, {0.1f, 0.55f, 0.15f, 1}));
+    GameObject& row = ui::Element(w, name, parent, {640, y, 640, 60});
+    Picture(w, name + "Icon", &row, {370, y, 50, 50}, icon);
+    Label(w, name + "Caption", &row, {510, y, 220, 50}, caption, 26);
+    share(before, Label(w, field + "Before_Txt", &row, {700, y, 110, 50}, "0", 32));
+    Label(w, name + "Arrow", &row, {790, y, 60, 50}, "→", 30);
+    share(after, Label(w, field + "After_Txt", &row, {880, y, 110, 50}, "0", 32, kGain));
     return row;
 }
 
-// A row of the full panel, "F_CoinObject" with "F_CoinTxt": icon, caption, the level-3 value.
+// A row of the full panel, "f_CoinObject" with "f_CoinTxt": icon, caption, the level-3 value.
 GameObject& fullRow(World& w, const std::string& field, GameObject* parent, float y, const std::string& icon,
                     const std::string& caption, const Share& share,
                     engine::CompRef<engine::Text> TheProductUpgrader::*value) {
-    const std::string name = "F_" + field + "Object";
-    GameObject& row = element(w, name, parent, {640, y, 560, 60});
-    picture(w, name + "Icon", &row, {430, y, 50, 50}, icon);
-    label(w, name + "Caption", &row, {590, y, 240, 50}, caption, 26);
-    share(value, label(w, "F_" + field + "Txt", &row, {800, y, 120, 50}, "0", 32, {0.1f, 0.55f, 0.15f, 1}));
+    const std::string name = "f_" + field + "Object";
+    GameObject& row = ui::Element(w, name, parent, {640, y, 560, 60});
+    Picture(w, name + "Icon", &row, {430, y, 50, 50}, icon);
+    Label(w, name + "Caption", &row, {590, y, 240, 50}, caption, 26);
+    share(value, Label(w, "f_" + field + "Txt", &row, {800, y, 120, 50}, "0", 32, kGain));
     return row;
 }
 
 // The closing buttons call the first item: the panels are shared, so any item closes them.
 void buildConfirmPanel(World& w, const Share& share, engine::ObjRef manager, engine::ObjRef anyItem) {
     using U = TheProductUpgrader;
-    GameObject& p = panel(w, "ConfirmPanel", "UpgradePanel_IN", "UpgradePanel_OUT", "UpgradeConfirmPanel_OUT");
+    GameObject& p = panel(w, "confirmPanel", "UpgradePanel_IN", "UpgradePanel_OUT", "UpgradeConfirmPanel_OUT");
     share(&U::confirmPanel, p.ref());
-    picture(w, "ConfirmCard", &p, {640, 400, 720, 500}, "card", kCard);
-    share(&U::productName_Txt, label(w, "ProductName_Txt", &p, {640, 200, 600, 60}, "", 40));
-    label(w, "BeforeCaption", &p, {700, 262, 130, 40}, "Now", 24);
-    label(w, "AfterCaption", &p, {880, 262, 130, 40}, "Next", 24);
-    share(&U::coinObject, statsRow(w, "Coin", &p, 320, "coin", "Coins a dish", share, &U::coinBefore_Txt,
+    Picture(w, "ConfirmCard", &p, {640, 400, 720, 500}, "card", ui::kCard);
+    share(&U::productName_Txt, Label(w, "productName_Txt", &p, {640, 200, 600, 60}, "", 40));
+    Label(w, "BeforeCaption", &p, {700, 262, 130, 40}, "Now", 24);
+    Label(w, "AfterCaption", &p, {880, 262, 130, 40}, "Next", 24);
+    // The time row on top; no item improves both coins and dishes, so theirs share the place below.
+    share(&U::coinObject, statsRow(w, "coin", &p, 430, "coin", "Coins a dish", share, &U::coinBefore_Txt,
                                    &U::coinAfter_Txt).ref());
-    share(&U::timeObject, statsRow(w, "Time", &p, 390, "clock", "Seconds", share, &U::timeBefore_Txt,
+    share(&U::timeObject, statsRow(w, "time", &p, 340, "clock", "Seconds", share, &U::timeBefore_Txt,
                                    &U::timeAfter_Txt).ref());
-    share(&U::dishObject, statsRow(w, "Dish", &p, 460, "dish", "Dishes at once", share, &U::dishBefore_Txt,
+    share(&U::dishObject, statsRow(w, "dish", &p, 430, "dish", "Dishes at once", share, &U::dishBefore_Txt,
                                    &U::dishAfter_Txt).ref());
     share(&U::upgradeButton,
-          button(w, "UpgradeConfirm_Yes", &p, {520, 570, 320, 84}, manager, "UpgradeConfirm_Yes", "Upgrade").ref());
-    GameObject& need = hidden(picture(w, "NeedCoin", &p, {520, 570, 320, 84}, "need_coin", {0.85f, 0.3f, 0.25f, 1}));
-    label(w, "NeedCoin_Txt", &need, {520, 570, 300, 70}, "", 26, kLight);
+          ui::Action(w, "UpgradeConfirm_Yes", &p, {520, 570, 320, 84}, manager, "Upgrade").ref());
+    GameObject& need = Hidden(Picture(w, "needCoin", &p, {520, 570, 320, 84}, "upgrade_need_coin", {0.85f, 0.3f, 0.25f, 1}));
+    Label(w, "needCoinText", &need, {520, 570, 300, 70}, "", 26, ui::kLight);
     share(&U::needCoin, need.ref());
-    button(w, "Confirm_NO", &p, {800, 570, 200, 84}, anyItem, "Confirm_NO", "Cancel");
+    ui::Action(w, "Confirm_NO", &p, {800, 570, 200, 84}, anyItem, "Cancel");
 }
 
 void buildLockPanel(World& w, const Share& share, engine::ObjRef anyItem) {
-    GameObject& p = panel(w, "LockPanel", "UpgradeLockPanel_IN", "UpgradeLockPanel_OUT", "UpgradeLockPanel_OUT");
+    GameObject& p = panel(w, "lockPanel", "UpgradeLockPanel_IN", "UpgradeLockPanel_OUT", "UpgradeLockPanel_OUT");
     share(&TheProductUpgrader::lockPanel, p.ref());
-    picture(w, "LockCard", &p, {640, 400, 640, 380}, "card", kCard);
-    label(w, "LockTitle", &p, {640, 260, 500, 60}, "Locked", 40);
-    picture(w, "LockIcon", &p, {640, 335, 80, 80}, "lock");
-    share(&TheProductUpgrader::lockCaption, label(w, "LockCaption", &p, {640, 415, 580, 60}, "", 28));
-    button(w, "LockPanel_OK", &p, {640, 510, 200, 80}, anyItem, "LockPanel_OK", "OK");
+    Picture(w, "Locui::kCard", &p, {640, 400, 640, 380}, "card", ui::kCard);
+    Label(w, "LockTitle", &p, {640, 260, 500, 60}, "Locked", 40);
+    Picture(w, "LockIcon", &p, {640, 335, 80, 80}, "locked");
+    share(&TheProductUpgrader::lockCaption, Label(w, "lockCaption", &p, {640, 415, 580, 60}, "", 28));
+    ui::Action(w, "LockPanel_OK", &p, {640, 510, 200, 80}, anyItem, "OK");
 }
 
 void buildFullPanel(World& w, const Share& share, engine::ObjRef anyItem) {
     using U = TheProductUpgrader;
-    GameObject& p = panel(w, "FullPanel", "UpgradeFullPanel_IN", "UpgradeFullPanel_OUT", "UpgradeFullPanel_OUT");
+    GameObject& p = panel(w, "fullPanel", "UpgradeFullPanel_IN", "UpgradeFullPanel_OUT", "UpgradeFullPanel_OUT");
     share(&U::fullPanel, p.ref());
-    picture(w, "FullCard", &p, {640, 400, 640, 460}, "card", kCard);
-    share(&U::productNameFullPanel_Txt, label(w, "ProductNameFullPanel_Txt", &p, {640, 220, 560, 60}, "", 40));
-    label(w, "FullCaption", &p, {640, 280, 560, 40}, "Maximum level reached", 26);
-    share(&U::f_CoinObject, fullRow(w, "Coin", &p, 340, "coin", "Coins a dish", share, &U::f_CoinTxt).ref());
-    share(&U::f_TimeObject, fullRow(w, "Time", &p, 400, "clock", "Seconds", share, &U::f_TimeTxt).ref());
-    share(&U::f_DishObject, fullRow(w, "Dish", &p, 460, "dish", "Dishes at once", share, &U::f_DishTxt).ref());
-    button(w, "FullPanel_Cancel", &p, {640, 565, 200, 80}, anyItem, "FullPanel_Cancel", "OK");
+    Picture(w, "FullCard", &p, {640, 400, 640, 460}, "card", ui::kCard);
+    share(&U::productNameFullPanel_Txt, Label(w, "productNameFullPanel_Txt", &p, {640, 220, 560, 60}, "", 40));
+    Label(w, "FullCaption", &p, {640, 280, 560, 40}, "Maximum level reached", 26);
+    share(&U::f_CoinObject, fullRow(w, "Coin", &p, 440, "coin", "Coins a dish", share, &U::f_CoinTxt).ref());
+    share(&U::f_TimeObject, fullRow(w, "Time", &p, 360, "clock", "Seconds", share, &U::f_TimeTxt).ref());
+    share(&U::f_DishObject, fullRow(w, "Dish", &p, 440, "dish", "Dishes at once", share, &U::f_DishTxt).ref());
+    ui::Action(w, "FullPanel_Cancel", &p, {640, 565, 200, 80}, anyItem, "OK");
 }
 
 // An item card, named by its stem. Children by position: 0 the picture, 1 the lock, 2 the
@@ -247,20 +202,20 @@ void buildFullPanel(World& w, const Share& share, engine::ObjRef anyItem) {
 TheProductUpgrader& item(World& w, const ItemData& d, ScreenRect at) {
     const std::string stem(d.stem);
     const std::string look(d.look);
-    GameObject& card = picture(w, stem, nullptr, at, "upgrade_card", kCard);
+    GameObject& card = Picture(w, stem, nullptr, at, "upgrade_card", ui::kCard);
     auto& b = card.AddComponent<engine::Button>();
     b.target = card.ref();
     b.method = "UpgradeButton";
-    picture(w, stem + "_Picture", &card, {at.x, at.y - 10, 110, 100}, "upgrade_" + look + "_1");
-    GameObject& lock = hidden(picture(w, stem + "_LockedProduct", &card, {at.x, at.y - 10, 100, 100}, "lock"));
+    Picture(w, stem + "_Picture", &card, {at.x, at.y - 10, 110, 100}, "upgrade_" + look + "_1");
+    GameObject& lock = Hidden(Picture(w, stem + "_LockedProduct", &card, {at.x, at.y - 10, 100, 100}, "locked"));
     // Until the item opens its tag reads locked; unlocking gives it the price-tag picture.
-    GameObject& tag = picture(w, stem + "_PriceTag", &card, {at.x, at.y + 65, 130, 40}, "price_tag_locked");
-    label(w, stem + "_Price", &tag, {at.x + 10, at.y + 65, 100, 36}, "Locked", 24);
-    hidden(picture(w, stem + "_MaxLevel", &card, {at.x, at.y + 65, 130, 40}, "max_level"));
-    label(w, stem + "_Name", &card, {at.x, at.y - 78, at.width - 16, 32}, std::string(d.name), 24);
+    GameObject& tag = Picture(w, stem + "_PriceTag", &card, {at.x, at.y + 65, 130, 40}, "upgrade_price_tag_locked");
+    Label(w, stem + "_Price", &tag, {at.x + 10, at.y + 65, 100, 36}, "Locked", 24);
+    Hidden(Picture(w, stem + "_MaxLevel", &card, {at.x, at.y + 65, 130, 40}, "upgrade_max_level"));
+    Label(w, stem + "_Name", &card, {at.x, at.y - 78, at.width - 16, 32}, std::string(d.name), 24);
 
     auto& u = card.AddComponent<TheProductUpgrader>();
-    u.unlockedPriceTag = "price_tag";
+    u.unlockedPriceTag = "upgrade_price_tag";
     u.lockedProduct = lock.ref();
     u.productName = d.name;
     u.productPrice = d.price;
@@ -288,44 +243,39 @@ ScreenRect cardPlace(std::size_t index, std::size_t count) {
 // The burger screen's tutorial: the backdrop panel, the chef with his text, a guide at the
 // grill and one at the confirm panel's upgrade button. Only the backdrop catches taps.
 void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
-    GameObject& p = hidden(picture(w, "TutorialPanel", nullptr, kFullScreen, "shade", kShade));
+    GameObject& p = Hidden(Picture(w, "tutorialPanel", nullptr, ui::kFullScreen, "shade", ui::kShade));
     p.GetComponent<engine::Image>()->raycastTarget = true;
     m.tutorialPanel = p.ref();
-    GameObject& chef = picture(w, "TutorialChef", &p, {1040, 640, 360, 200}, "tutorial_chef");
-    label(w, "TutorialChefText", &chef, {1040, 640, 320, 150}, "Let's make your kitchen faster!", 26);
+    GameObject& chef = Picture(w, "tutorialChef", &p, {1040, 640, 360, 200}, "upgrade_tutorial_chef");
+    Label(w, "tutorialChefText", &chef, {1080, 625, 270, 130}, "Let's make your kitchen faster!", 26);
     m.tutorialChef = chef.ref();
     const ScreenRect at = grill ? grill->GetComponent<engine::RectTransform>()->rect : ScreenRect{640, 400, 216, 190};
-    GameObject& guide = hidden(picture(w, "TutorialGuide0", &p, {at.x, at.y, at.width + 20, at.height + 20}, "tutorial_ring"));
-    picture(w, "TutorialGuide0Glow", &guide, {at.x, at.y - 10, 120, 120}, "tutorial_glow");
-    picture(w, "TutorialGuide0Hand", &guide, {at.x + 70, at.y + 70, 80, 80}, "tutorial_hand");
+    GameObject& guide = Hidden(Picture(w, "tutorialGuide0", &p, {at.x, at.y, at.width + 20, at.height + 20}, "upgrade_guide_ring"));
+    Picture(w, "tutorialGuide0Glow", &guide, {at.x - 70, at.y - 55, 60, 60}, "upgrade_guide_glow");
+    Picture(w, "tutorialGuide0Hand", &guide, {at.x + 70, at.y + 70, 80, 80}, "upgrade_guide_hand");
     m.tutorialGuides[0] = guide.ref();
-    m.tutorialGuides[1] = hidden(picture(w, "TutorialGuide1", &p, {620, 630, 80, 80}, "tutorial_hand")).ref();
+    m.tutorialGuides[1] = Hidden(Picture(w, "tutorialGuide1", &p, {620, 630, 80, 80}, "upgrade_guide_hand")).ref();
 }
 
 void buildScreen(World& w, const ScreenData& data) {
-    GameObject& cam = w.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform.localPosition = {0, 0, -10};
-    auto& camera = cam.AddComponent<engine::Camera>();
-    camera.orthographicSize = 5;
-    camera.backgroundColor = data.wall;
+    ui::ScreenCamera(w, data.wall);
     w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     GameObject& managerObject = w.CreateObject("UpgradeManager");
     managerObject.tag = "UpgradeSound";
     managerObject.AddComponent<engine::AudioSource>();
     auto& m = managerObject.AddComponent<TheUpgradeManager>();
-    m.PanelInSound = "PanelIn";
-    m.PanelOutSound = "PanelOut";
-    m.upgradedSound = "Upgraded";
-    m.buttonSound = "Button";
+    m.PanelInSound = "panel1_in";
+    m.PanelOutSound = "panel1_out";
+    m.upgradedSound = "upgraded";
+    m.buttonSound = "button";
     const engine::ObjRef manager = managerObject.ref();
 
-    picture(w, "Background", nullptr, kFullScreen, "upgrade_background", data.wall);
-    label(w, "Title", nullptr, {640, 50, 600, 60}, std::string(data.title), 40, kLight);
-    button(w, "BackButton", nullptr, {90, 50, 140, 70}, manager, std::string(data.backOperation), "Back");
-    picture(w, "CoinIcon", nullptr, {1060, 50, 56, 56}, "coin");
-    m.coinScore = label(w, "CoinScore", nullptr, {1160, 50, 140, 56}, "0", 34, kLight);
+    Picture(w, "Background", nullptr, ui::kFullScreen, "upgrade_background", data.wall);
+    Label(w, "Title", nullptr, {640, 50, 600, 60}, std::string(data.title), 40, ui::kLight);
+    ui::Press(w, "BackButton", nullptr, {90, 50, 140, 70}, "button", manager, std::string(data.backOperation), "Back");
+    Picture(w, "CoinIcon", nullptr, {1060, 50, 56, 56}, "coin");
+    m.coinScore = Label(w, "coinScore", nullptr, {1160, 50, 140, 56}, "0", 34, ui::kLight);
 
     // The cards first, so the panels and the tutorial lie over them and catch the taps there.
     std::vector<TheProductUpgrader*> items;
@@ -338,19 +288,16 @@ void buildScreen(World& w, const ScreenData& data) {
     buildFullPanel(w, share, anyItem);
     m.confirmPanel = items.empty() ? engine::ObjRef{} : items.front()->confirmPanel;
 
-    GameObject& loading = hidden(picture(w, "LoadingPanel", nullptr, {640, 760, 700, 40}, "loading_panel", kShade));
-    GameObject& bar = picture(w, "LoadingBar", &loading, {640, 760, 680, 24}, "loading_bar", {0.3f, 0.8f, 0.3f, 1});
-    m.loadingBar = bar.GetComponentRef<engine::Image>();
-    m.loadingBar->fillAmount = 0;
-
-    // Effects for reaching level 2 and level 3.
+    // Effects for reaching level 2 and level 3; their sparks wear the look of their object's name.
     for (int i = 0; i < 2; ++i) {
-        GameObject& fx = w.CreateTemplate("UpgradeEffect" + std::to_string(i + 2));
-        fx.AddComponent<engine::ParticleSystem>().duration = 1.2f;
+        const std::string level = std::to_string(i + 2);
+        GameObject& fx = w.CreateTemplate("UpgradeEffect" + level);
+        w.CreateTemplate("UpgradeSparks" + level, &fx).AddComponent<engine::ParticleSystem>().duration = 1.2f;
         m.particleEffects[static_cast<std::size_t>(i)] = fx.ref();
     }
 
     if (w.activeSceneName() == "Upgrade") buildTutorial(w, m, w.Find(pref::k01_BurgerFryer));
+    m.loadingBar = ui::LoadingBar(w);  // over everything while the map loads
 }
 
 }  // namespace

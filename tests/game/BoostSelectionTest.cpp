@@ -90,6 +90,7 @@ TEST_F(BoostSelection, ATickedBoostIsSpentAndAppliedInTheLevel) {
     ASSERT_TRUE(tap("RockRollActivator"));
     ASSERT_TRUE(tap("Level001"));
     ASSERT_TRUE(tap("PlayLevel"));
+    settle();
     EXPECT_EQ(world.activeSceneName(), "BurgerGame");
     frames(2);
     EXPECT_EQ(getInt("TotalRapidCook"), 0);
@@ -138,15 +139,17 @@ TEST_F(BoostSelection, TheShopReturnsToTheMapItCameFrom) {
         open(scene);
         ASSERT_TRUE(tap("BoostButton"));
         EXPECT_EQ(TheBoostManager::boostSceneValue, value);
+        settle();
         EXPECT_EQ(world.activeSceneName(), "BoostShop");
-        frames(1);
         ASSERT_TRUE(tap("BackButton"));
+        settle();
         EXPECT_EQ(world.activeSceneName(), scene);
     }
     for (const int none : {0, 7, -1}) {
         TheBoostManager::boostSceneValue = none;
         open("BoostShop");
         ASSERT_TRUE(tap("BackButton"));
+        settle();
         EXPECT_EQ(world.activeSceneName(), "Level") << none;
     }
     EXPECT_TRUE(logged("Boost shop: no map to return to (7); back to the burger map"));
@@ -158,9 +161,9 @@ TEST_F(BoostSelection, TicksAreGoneAfterAVisitToTheShop) {
     ASSERT_TRUE(tap("LightningActivator"));
     ASSERT_TRUE(TheBoostActivator::isRockLightActive);
     ASSERT_TRUE(tap("BoostButton"));
-    frames(1);
+    settle();
     ASSERT_TRUE(tap("BackButton"));
-    frames(1);
+    settle();
     EXPECT_EQ(world.activeSceneName(), "PizzaLevel");
     EXPECT_FALSE(TheBoostActivator::isRockLightActive);
     EXPECT_FALSE(shown("LightsTick"));

@@ -19,7 +19,10 @@ protected:
         if (before) before(world);
         ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
         frames(1);
+        step(kEntrance);  // the menu's bars come in before anyone taps them
     }
+    // Long enough for the menu's bars, and for the exit dialog's staged slide.
+    static constexpr double kEntrance = 1;
     MainMenu& menu() { return *world.FindObjectOfType<MainMenu>(); }
     bool active(std::string_view name) const { return world.Find(name) != nullptr; }
     void back() {
@@ -138,14 +141,18 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
         EXPECT_FALSE(active("ExitPanel"));
         back();
         EXPECT_TRUE(active("ExitPanel")) << press;
+        step(kEntrance);
         ASSERT_TRUE(tap("ExitNoButton"));
         EXPECT_TRUE(active("ExitPanel"));
         step(0.3);
     }
     EXPECT_FALSE(active("ExitPanel"));
-    // The exit button does the same as the back key.
+    // The exit button does the same as the back key, and yes ends the run after its frame.
     ASSERT_TRUE(tap("GameExitButton"));
     EXPECT_TRUE(active("ExitPanel"));
+    EXPECT_FALSE(world.quitRequested());
+    ASSERT_TRUE(tap("ExitYesButton"));
+    EXPECT_TRUE(world.quitRequested());
 }
 
 TEST_F(MainMenuScreen, GiftPaysFiveThousandCoins) {
@@ -164,8 +171,19 @@ TEST_F(MainMenuScreen, GiftPaysFiveThousandCoins) {
 TEST_F(MainMenuScreen, PlayLeadsToTheRestaurantSelection) {
     open();
     ASSERT_TRUE(tap("PlayButton"));
-    EXPECT_TRUE(active("LoadingPanel") || world.activeSceneName() == "ShopStage");
-    step(1);
+    // The bar fills over a few frames while the menu stays on screen, then the scene changes.
+    ASSERT_TRUE(active("LoadingPanel"));
+    const engine::Image& bar = *menu().loadingBar;
+    float fill = bar.fillAmount;
+    EXPECT_GE(fill, 0.1f);
+    int rising = 0;
+    while (world.activeSceneName() == "MainMenu" && world.time.frameCount < 100) {
+        frames(1);
+        if (world.activeSceneName() != "MainMenu") break;
+        if (bar.fillAmount > fill) ++rising;
+        fill = bar.fillAmount;
+    }
+    EXPECT_GE(rising, 2);
     EXPECT_EQ(world.activeSceneName(), "ShopStage");
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
+#include "game/progression/LevelOperations.h"
+#include "game/progression/MapTable.h"
 #include "game/progression/TheBoostManager.h"
 #include "game/scenes/Scenes.h"
 #include "support/SceneFixture.h"
@@ -18,6 +20,8 @@ protected:
         ASSERT_TRUE(world.LoadSceneNow(scene));
         frames(1);  // the start steps
     }
+    // Long enough for a load in the background to take over.
+    void settle() { frames(engine::World::kAsyncLoadFrames + 2); }
     void setInt(const std::string& key, int v) { world.prefs.SetInt(key, v); }
     int getInt(const std::string& key, int fallback = 0) const { return world.prefs.GetInt(key, fallback); }
     // Calls a method by name on the named object, as its button or animation event would.
@@ -42,16 +46,9 @@ protected:
         return marked;
     }
     int openLevels() const {
+        const game::MapInfo* map = game::MapOfScene(world.activeSceneName());
         int open = 0;
-        for (int k = 1; k <= 60; ++k) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%s%03d",
-                          world.activeSceneName() == "Level"        ? "Level"
-                          : world.activeSceneName() == "LevelDonut" ? "DLevel"
-                                                                    : "PLevel",
-                          k);
-            if (interactable(name)) ++open;
-        }
+        for (int k = 1; map && k <= map->levels; ++k) open += interactable(game::LevelOperationName({map->map, k}));
         return open;
     }
 };

@@ -117,6 +117,10 @@ TEST_F(ShopStage, PizzaPanelShowsItsOwnMessageWithoutOk) {
     world.prefs.SetInt("UnlockLevel", 4);
     world.prefs.SetInt("UnlockDonutLevel", 10);
     open();
+    // Only the restaurant in view takes a tap.
+    EXPECT_FALSE(engine::QueueTap(world, "UnlockDonut"));
+    shop().SetScrollPosition(TheShopStageManager::kDonutPosition);
+    frames(1);
     ASSERT_TRUE(tap("UnlockDonut"));
     ASSERT_TRUE(tap("UnlockDonut_Cancel"));
     EXPECT_FALSE(shown("unlockPanel"));
@@ -157,6 +161,24 @@ TEST_F(ShopStage, GlideStopsAtEachRestaurantAtAnyFrameRate) {
         EXPECT_EQ(position(), 0);
         frames(1);
         EXPECT_TRUE(!arrowShown(1) && arrowShown(0));
+    }
+}
+
+TEST_F(ShopStage, EachOpenRestaurantLeadsToItsMap) {
+    const std::pair<const char*, const char*> shops[] = {
+        {"BurgerShop", "Level"}, {"DonutShop", "LevelDonut"}, {"PizzaShop", "PizzaLevel"}};
+    for (const auto& [button, map] : shops) {
+        world.prefs.SetInt("UnlockLevel", 30);
+        world.prefs.SetInt("UnlockDonutLevel", 30);
+        open();
+        ASSERT_TRUE(isOpen(shop().donutStage) && isOpen(shop().pizzaStage));
+        shop().SetScrollPosition(button == std::string("BurgerShop") ? 0.f
+                                 : button == std::string("DonutShop") ? TheShopStageManager::kDonutPosition
+                                                                       : 1.f);
+        frames(1);
+        ASSERT_TRUE(tap(button));
+        step(1);
+        EXPECT_EQ(world.activeSceneName(), map);
     }
 }
 

@@ -88,8 +88,8 @@ TEST_F(UpgradeScreen, PricesFollowTheRestaurant) {
         EXPECT_EQ(price(c.stem), c.levelThree);
         EXPECT_EQ(text(std::string(c.stem) + "_Price"), std::to_string(c.levelThree));
         EXPECT_EQ(coins(), static_cast<float>(c.levelThree));
-        EXPECT_EQ(text("CoinScore"), std::to_string(c.levelThree));
-        EXPECT_FALSE(shown("ConfirmPanel"));
+        EXPECT_EQ(text("coinScore"), std::to_string(c.levelThree));
+        EXPECT_FALSE(shown("confirmPanel"));
         upgrade(c.stem);
         EXPECT_EQ(level(c.stem), 3);
         EXPECT_EQ(price(c.stem), c.levelThree);  // the price key keeps the last price
@@ -112,11 +112,11 @@ TEST_F(UpgradeScreen, TheConfirmPanelOffersTheUpgradeOnlyWhenTheCoinsCoverThePri
         setCoins(c.coins);
         loadScreen("Upgrade");
         ASSERT_TRUE(tap("01_BurgerFryer"));
-        EXPECT_TRUE(shown("ConfirmPanel"));
+        EXPECT_TRUE(shown("confirmPanel"));
         EXPECT_EQ(shown("UpgradeConfirm_Yes"), c.offered);
-        EXPECT_EQ(shown("NeedCoin"), !c.offered);
+        EXPECT_EQ(shown("needCoin"), !c.offered);
         if (!c.offered) {
-            EXPECT_EQ(text("NeedCoin_Txt"), c.shortfall);
+            EXPECT_EQ(text("needCoinText"), c.shortfall);
             EXPECT_FALSE(tap("UpgradeConfirm_Yes"));
             EXPECT_EQ(level("01_BurgerFryer"), 1);
             EXPECT_EQ(coins(), c.coins);
@@ -144,9 +144,9 @@ TEST_F(UpgradeScreen, ConfirmingChecksTheChargeAgain) {
     EXPECT_EQ(price("01_BurgerFryer"), 300);
     EXPECT_EQ(coins(), 100);
     // The panel now shows what is missing instead of the button.
-    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_TRUE(shown("confirmPanel"));
     EXPECT_FALSE(shown("UpgradeConfirm_Yes"));
-    EXPECT_EQ(text("NeedCoin_Txt"), "Need 200 More Coins");
+    EXPECT_EQ(text("needCoinText"), "Need 200 More Coins");
     EXPECT_TRUE(logged("UpgradeConfirm_Yes: 01_BurgerFryer costs 300, 100 coins held; nothing upgraded"));
 }
 
@@ -176,16 +176,16 @@ TEST_F(UpgradeScreen, TheConfirmPanelShowsTheStatsTheItemImproves) {
             if (c.type) itemIn(w, c.stem).productType = c.type;
         });
         ASSERT_TRUE(tap(c.stem));
-        EXPECT_EQ(text("ProductName_Txt"), itemIn(world, c.stem).productName);
-        EXPECT_EQ(shown("CoinObject"), c.coinRow);
-        EXPECT_EQ(shown("TimeObject"), c.timeRow);
-        EXPECT_EQ(shown("DishObject"), c.dishRow);
-        EXPECT_EQ(anyText("CoinBefore_Txt"), c.coin[0]);
-        EXPECT_EQ(anyText("CoinAfter_Txt"), c.coin[1]);
-        EXPECT_EQ(anyText("TimeBefore_Txt"), c.time[0]);
-        EXPECT_EQ(anyText("TimeAfter_Txt"), c.time[1]);
-        EXPECT_EQ(anyText("DishBefore_Txt"), c.dish[0]);
-        EXPECT_EQ(anyText("DishAfter_Txt"), c.dish[1]);
+        EXPECT_EQ(text("productName_Txt"), itemIn(world, c.stem).productName);
+        EXPECT_EQ(shown("coinObject"), c.coinRow);
+        EXPECT_EQ(shown("timeObject"), c.timeRow);
+        EXPECT_EQ(shown("dishObject"), c.dishRow);
+        EXPECT_EQ(anyText("coinBefore_Txt"), c.coin[0]);
+        EXPECT_EQ(anyText("coinAfter_Txt"), c.coin[1]);
+        EXPECT_EQ(anyText("timeBefore_Txt"), c.time[0]);
+        EXPECT_EQ(anyText("timeAfter_Txt"), c.time[1]);
+        EXPECT_EQ(anyText("dishBefore_Txt"), c.dish[0]);
+        EXPECT_EQ(anyText("dishAfter_Txt"), c.dish[1]);
     }
 }
 
@@ -198,34 +198,34 @@ TEST_F(UpgradeScreen, LockedAndFullItemsOpenTheirPanelsAndOfferNoUpgrade) {
     loadScreen("Upgrade");
 
     ASSERT_TRUE(tap("05_Ketchup"));
-    EXPECT_TRUE(shown("LockPanel"));
-    EXPECT_FALSE(shown("ConfirmPanel"));
-    EXPECT_EQ(text("LockCaption"), "Complete Level 10 to unlock the Hidden Item");
+    EXPECT_TRUE(shown("lockPanel"));
+    EXPECT_FALSE(shown("confirmPanel"));
+    EXPECT_EQ(text("lockCaption"), "Complete Level 10 to unlock the Hidden Item");
     ASSERT_TRUE(tap("LockPanel_OK"));
     step(0.3);
-    EXPECT_FALSE(shown("LockPanel"));
+    EXPECT_FALSE(shown("lockPanel"));
 
     const struct {
         const char* stem;
         bool coinRow, timeRow, dishRow;
         const char* row;  // the row's object holding the level-3 value
         const char* value;
-    } full[] = {{"01_BurgerFryer", false, true, true, "F_TimeTxt", "3"},
-                {"04_BurgerPlate", false, false, true, "F_DishTxt", "3"},
-                {"02_Kebab", true, false, false, "F_CoinTxt", "9"}};
+    } full[] = {{"01_BurgerFryer", false, true, true, "f_TimeTxt", "3"},
+                {"04_BurgerPlate", false, false, true, "f_DishTxt", "3"},
+                {"02_Kebab", true, false, false, "f_CoinTxt", "9"}};
     for (const auto& f : full) {
         SCOPED_TRACE(f.stem);
         ASSERT_TRUE(tap(f.stem));
-        EXPECT_TRUE(shown("FullPanel"));
-        EXPECT_FALSE(shown("ConfirmPanel"));
-        EXPECT_EQ(text("ProductNameFullPanel_Txt"), itemIn(world, f.stem).productName);
-        EXPECT_EQ(shown("F_CoinObject"), f.coinRow);
-        EXPECT_EQ(shown("F_TimeObject"), f.timeRow);
-        EXPECT_EQ(shown("F_DishObject"), f.dishRow);
+        EXPECT_TRUE(shown("fullPanel"));
+        EXPECT_FALSE(shown("confirmPanel"));
+        EXPECT_EQ(text("productNameFullPanel_Txt"), itemIn(world, f.stem).productName);
+        EXPECT_EQ(shown("f_CoinObject"), f.coinRow);
+        EXPECT_EQ(shown("f_TimeObject"), f.timeRow);
+        EXPECT_EQ(shown("f_DishObject"), f.dishRow);
         EXPECT_EQ(text(f.row), f.value);
         ASSERT_TRUE(tap("FullPanel_Cancel"));
         step(0.3);
-        EXPECT_FALSE(shown("FullPanel"));
+        EXPECT_FALSE(shown("fullPanel"));
     }
     EXPECT_EQ(level("01_BurgerFryer"), 3);
     EXPECT_EQ(coins(), 5000);
@@ -236,25 +236,25 @@ TEST_F(UpgradeScreen, TheFullPanelCountsFromTheItemsOwnStats) {
     world.prefs.SetInt("09_Oven_Level", 3);
     loadScreen("PizzaUpgrade");
     ASSERT_TRUE(tap("09_Oven"));
-    EXPECT_EQ(text("F_TimeTxt"), "3");
-    EXPECT_EQ(text("F_DishTxt"), "4");
+    EXPECT_EQ(text("f_TimeTxt"), "3");
+    EXPECT_EQ(text("f_DishTxt"), "4");
 }
 
 // Closing a panel plays its closing state; the state's end event hides it through GUIPanelsAnim.
 TEST_F(UpgradeScreen, TheConfirmPanelClosesByItsAnimation) {
     loadScreen("Upgrade");
     ASSERT_TRUE(tap("02_Kebab"));
-    auto* anim = find<engine::Animator>("ConfirmPanel");
+    auto* anim = find<engine::Animator>("confirmPanel");
     ASSERT_NE(anim, nullptr);
     ASSERT_TRUE(tap("Confirm_NO"));
     EXPECT_EQ(anim->currentState(), "UpgradePanel_OUT");
-    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_TRUE(shown("confirmPanel"));
     // Frozen clocks do not hold it: interface animations run on unscaled time.
     world.time.timeScale = 0;
     step(0.3);
-    EXPECT_FALSE(shown("ConfirmPanel"));
+    EXPECT_FALSE(shown("confirmPanel"));
     const auto& played = find<engine::AudioSource>("UpgradeManager")->played();
-    EXPECT_EQ(std::vector<std::string>(played.begin(), played.end()), (std::vector<std::string>{"PanelIn", "PanelOut"}));
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.end()), (std::vector<std::string>{"panel1_in", "panel1_out"}));
 }
 
 TEST_F(UpgradeScreen, UpgradingPlaysItsSoundAndEffectAndTheScreenMutesBySetting) {
@@ -263,10 +263,10 @@ TEST_F(UpgradeScreen, UpgradingPlaysItsSoundAndEffectAndTheScreenMutesBySetting)
     upgrade("02_Kebab");
     auto* audio = find<engine::AudioSource>("UpgradeManager");
     EXPECT_FALSE(audio->mute);
-    EXPECT_EQ(audio->played().back(), "Upgraded");
+    EXPECT_EQ(audio->played().back(), "upgraded");
     engine::GameObject* effect = world.Find("UpgradeEffect2(Clone)");
     ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(effect->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(effect->GetComponentInChildren<engine::ParticleSystem>()->isPlaying());
     upgrade("02_Kebab");
     EXPECT_NE(world.Find("UpgradeEffect3(Clone)"), nullptr);
 
@@ -312,7 +312,15 @@ TEST_F(UpgradeScreen, BackLeadsToTheRestaurantsMap) {
             } else {
                 ASSERT_TRUE(tap("BackButton"));
             }
-            frames(3);
+            // The bar fills while the map loads in the background.
+            ASSERT_TRUE(shown("loadingBar"));
+            const auto* bar = find<engine::Image>("loadingBar");
+            float fill = 0;
+            for (int i = 0; i < 30 && world.activeSceneName() == c.scene; ++i) {
+                fill = bar->fillAmount;
+                frames(1);
+            }
+            EXPECT_GT(fill, 0.1f);
             EXPECT_EQ(world.activeSceneName(), c.map);
         }
 }
@@ -321,12 +329,12 @@ TEST_F(UpgradeScreen, BackLeadsToTheRestaurantsMap) {
 TEST_F(UpgradeScreen, AMissingMapLeavesTheScreenUsable) {
     loadScreen("Upgrade");
     ASSERT_TRUE(tap("BackButton"));
-    EXPECT_EQ(find<engine::AudioSource>("UpgradeManager")->played().back(), "Button");
+    EXPECT_EQ(find<engine::AudioSource>("UpgradeManager")->played().back(), "button");
     frames(2);
     EXPECT_EQ(world.activeSceneName(), "Upgrade");
     EXPECT_FALSE(shown("LoadingPanel"));
     ASSERT_TRUE(tap("02_Kebab"));
-    EXPECT_TRUE(shown("ConfirmPanel"));
+    EXPECT_TRUE(shown("confirmPanel"));
 }
 
 // The three screens are in the build at their indices, and their tappable names are unique.

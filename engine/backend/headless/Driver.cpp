@@ -6,6 +6,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ bool QueueTap(World& world, std::string_view name) {
         // An interface element is tapped at the centre of its rectangle on the screen.
         if (const auto* rect = o->GetComponent<RectTransform>(); rect && rect->enabled) {
             const ScreenRect r = rect->OnScreen();
+            if (!ShownAt(*o, r.x, r.y)) continue;  // scrolled out of its view
             QueueTapAt(world, r.x, r.y);
             return true;
         }

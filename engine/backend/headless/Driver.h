@@ -11,7 +11,7 @@ class World;
 // Puts a pointer-down for the next frame on the screen point over the named active object:
 // the centre of an interface element's rectangle, or its collider through the camera, so the
 // tap goes through the real button press or ray cast. False when no active object of that
-// name is an interface element or has an enabled collider.
+// name is an interface element in view or has an enabled collider.
 bool QueueTap(World& world, std::string_view name);
 void QueueTapAt(World& world, float x, float y);
 

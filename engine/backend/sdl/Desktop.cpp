@@ -126,21 +126,40 @@ bool Desktop::PumpEvents(World& world) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     world.input.pointerDown = true;
+                    world.input.pointerHeld = true;
                     world.input.pointerX = static_cast<float>(e.button.x) * sx - static_cast<float>(area.x);
                     world.input.pointerY = static_cast<float>(e.button.y) * sy - static_cast<float>(area.y);
                 }
                 break;
-            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
-                world.input.pointerX = static_cast<float>(e.motion.x) * sx;
-                world.input.pointerY = static_cast<float>(e.motion.y) * sy;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) world.input.pointerHeld = false;
                 break;
+            case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
+                world.input.pointerX = static_cast<float>(e.motion.x) * sx - static_cast<float>(area.x);
+                world.input.pointerY = static_cast<float>(e.motion.y) * sy - static_cast<float>(area.y);
+                if (world.input.pointerHeld) {
+                    world.input.dragX += static_cast<float>(e.motion.xrel) * sx;
+                    world.input.dragY += static_cast<float>(e.motion.yrel) * sy;
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                world.input.wheelX += static_cast<float>(e.wheel.x) * flip;
+                world.input.wheelY += static_cast<float>(e.wheel.y) * flip;
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) world.input.backDown = true;
                 break;
             default: break;
         }
     }
-    if (const PlayArea now = playArea(); now.width > 0 && now.height > 0) world.screen = {now.width, now.height};
+    // A game that keeps the screen awake keeps the screen saver away.
+    if (world.screen.neverSleep && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+    if (const PlayArea now = playArea(); now.width > 0 && now.height > 0) {
+        world.screen.width = now.width;
+        world.screen.height = now.height;
+    }
     return open;
 }
 

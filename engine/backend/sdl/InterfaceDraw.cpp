@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/backend/sdl/LookDraw.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -37,14 +41,32 @@ bool drawText(const Component& c, DrawContext& ctx) {
     style.bold = true;
     style.color = t->color;
     style.pixels = std::max(8, static_cast<int>(static_cast<float>(t->fontSize) * ctx.uiScale));
-    // a label wider than its rectangle shrinks to fit rather than spill over its neighbours
-    if (r.width > 0) {
-        const SDL_Point size = ctx.text.Measure(t->text, style);
-        if (static_cast<float>(size.x) > r.width)
-            style.pixels = std::max(8, static_cast<int>(static_cast<float>(style.pixels) * r.width / static_cast<float>(size.x)));
+    // Lines broken with '\n' stack, the block centred where one line would be.
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = t->text;;) {
+        const auto cut = rest.find('\n');
+        lines.push_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
     }
+    // a label wider or taller than its rectangle shrinks to fit rather than spill over its neighbours
+    float scale = 1;
+    if (r.width > 0)
+        for (std::string_view line : lines) {
+            const SDL_Point size = ctx.text.Measure(line, style);
+            if (static_cast<float>(size.x) > r.width) scale = std::min(scale, r.width / static_cast<float>(size.x));
+        }
+    const auto lineHeight = [&] { return static_cast<float>(ctx.text.Measure("Ag", style).y); };
+    if (r.height > 0 && lines.size() > 1 && lineHeight() * static_cast<float>(lines.size()) > r.height)
+        scale = std::min(scale, r.height / (lineHeight() * static_cast<float>(lines.size())));
+    if (scale < 1) style.pixels = std::max(8, static_cast<int>(static_cast<float>(style.pixels) * scale));
     style.outline = light(t->color) ? std::max(1.0f, static_cast<float>(style.pixels) / 14) : 0;
-    ctx.text.Draw(t->text, r.x, r.y, style);
+    const float step = lines.size() > 1 ? lineHeight() : 0;
+    float y = r.y - step * static_cast<float>(lines.size() - 1) / 2;
+    for (std::string_view line : lines) {
+        if (!line.empty()) ctx.text.Draw(line, r.x, y, style);
+        y += step;
+    }
     return true;
 }
 
@@ -111,8 +133,17 @@ void drawTree(const GameObject& o, DrawContext& ctx) {
     for (ElementDrawer draw : kElementDrawers)
         for (const auto& c : o.components())
             if (c->enabled && draw(*c, ctx)) break;
+    // a scroll view shows its content through its viewport only
+    const auto* scroll = o.GetComponent<ScrollView>();
+    const auto* viewport = o.GetComponent<RectTransform>();
+    const bool clips = scroll && scroll->enabled && viewport;
+    if (clips) {
+        const ScreenRect view = viewport->OnScreen();
+        ctx.painter.Clip(&view);
+    }
     for (const ObjRef& child : o.transform.children())
         if (const GameObject* g = child.get()) drawTree(*g, ctx);
+    if (clips) ctx.painter.Clip(nullptr);
 }
 
 bool isElement(const GameObject& o) {

@@ -67,6 +67,17 @@ void Painter::Clear(const Color& c) const {
     SDL_RenderClear(renderer_);
 }
 
+void Painter::Clip(const ScreenRect* inside) const {
+    if (!inside) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(inside->x - inside->width / 2)),
+                     static_cast<int>(std::floor(inside->y - inside->height / 2)),
+                     static_cast<int>(std::ceil(inside->width)), static_cast<int>(std::ceil(inside->height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void Painter::Fill(const Color& c) const {
     const SDL_Color s = toSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);

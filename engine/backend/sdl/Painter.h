@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::sdl {
 
@@ -24,6 +25,8 @@ public:
     void Clear(const Color& c) const;
     // Fills the current viewport with an opaque colour.
     void Fill(const Color& c) const;
+    // Keeps later drawing inside the rectangle (centre and size, screen pixels); null lifts it.
+    void Clip(const ScreenRect* inside) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
     // The same, for a shape the caller names by a key of its own (a look's part at a size, a
     // tint and a turn): once its pixels are kept, later frames skip building its geometry.

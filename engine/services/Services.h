@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Platform.h"
+#include "engine/services/VideoAds.h"
+
+namespace engine {
+
+class Log;
+
+// The services of a run. Each starts as its offline desktop stand-in (no network here): no
+// advertisement ever loads or is ready, a video shown anyway ends as failed, and opening a
+// page or sharing writes one log line. Tests put doubles of the same interfaces in their place.
+struct Services {
+    explicit Services(Log& log);
+    std::unique_ptr<AdNetwork> adNetwork;
+    std::unique_ptr<VideoAds> videoAds;
+    std::unique_ptr<Platform> platform;
+
+    // The service to call. One found missing (set to null) is put back as its offline
+    // stand-in, with one log line, so a call never fails for want of it.
+    AdNetwork& ads();
+    VideoAds& videos();
+    Platform& device();
+
+private:
+    Log& log_;
+};
+
+}  // namespace engine
