@@ -34,7 +34,8 @@ void MainMenu::References(engine::RefVisitor& v) {
 // --- life cycle
 
 void MainMenu::Awake() {
-    // The window keeps 30 frames a second from here on (set once the engine offers it).
+    // The window keeps 30 frames a second from here on.
+    world().targetFrameRate = 30;
 }
 
 void MainMenu::Start() {
