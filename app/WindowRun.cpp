@@ -30,14 +30,16 @@ bool haveDisplay() {
 
 // The game's diagnostic log goes to a file in the save folder, written as it happens, so a
 // player's terminal shows only the window's own warnings and errors. Lines written before
-// (loading the save) go in first.
-void logToFile(engine::Log& log, const Options& options) {
+// (loading the save) go in first. A folder whose trouble the player was told already is
+// not told again for the log.
+void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold) {
     const std::filesystem::path folder =
         options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
     if (!*file) {
+        if (folderTroubleTold) return;
         std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
         return;
     }
@@ -89,7 +91,7 @@ int PlayWindow(Session& session, const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
-    logToFile(world.log, options);
+    logToFile(world.log, options, !session.saveNotices().empty());
     world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;

@@ -11,6 +11,7 @@ void AddBurgerLooks(LookBook& book);
 void AddDonutLooks(LookBook& book);
 void AddPizzaLooks(LookBook& book);
 void AddUpgradeLooks(LookBook& book);  // the upgrade screens' items, tags, panels and tutorial
+void AddMenuLooks(LookBook& book);     // the main menu and the restaurant selection
 void AddMapLooks(LookBook& book);        // level maps and the boost shop
 
 // The restaurant's warm flat palette.

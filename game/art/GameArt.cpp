@@ -27,6 +27,7 @@ engine::LookBook GameLooks() {
     art::AddDonutLooks(book);
     art::AddPizzaLooks(book);
     art::AddUpgradeLooks(book);
+    art::AddMenuLooks(book);
     art::AddMapLooks(book);
     return book;
 }

@@ -29,7 +29,7 @@ public:
     engine::CompRef<engine::Text> coinsText, gemsText;
     engine::ObjRef bgMusic;  // the menu music player, found at start
     engine::CompRef<engine::Image> loadingBar;
-    std::string popupSound = "popup";
+    std::string popupSound = "panel1_in";
     std::string buttonSound = "button";
     engine::CompRef<engine::AudioSource> audioSource;  // of the object tagged "MainMenu"
     std::string subject = "Check out this awesome Cooking Game";

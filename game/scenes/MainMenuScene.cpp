@@ -1,5 +1,5 @@
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/progression/GUIExitAnim.h"
 #include "game/progression/GUISettingAnim.h"
 #include "game/progression/MainMenu.h"
@@ -20,7 +20,7 @@ void settings(World& w, MainMenu& menu, engine::ObjRef target) {
                                                       ui::Closing("SettingPanel_OUT", "Panel_Out", "SettingPanel_IN")});
     panel.AddComponent<GUISettingAnim>();
     GameObject& card = ui::Picture(w, "SettingCard", &panel, {640, 400, 560, 480}, "card", ui::kCard);
-    ui::Label(w, "SettingTitle", &card, {640, 220, 480, 70}, "Settings", 48);
+    ui::Label(w, "SettingTitle", &card, {640, 198, 480, 54}, "Settings", 40, ui::kLight);
 
     ui::Label(w, "MusicCaption", &card, {520, 330, 220, 60}, "Music", 34);
     GameObject& music = ui::Action(w, "SettingMusicButton", &card, {740, 330, 120, 90}, target, "");
@@ -48,11 +48,11 @@ void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
                    ui::Closing("RemoveAd_OUT", "AdRemoverPanel_Out", "")};
     anim.defaultState = "RemoveAd_Dancing";
     offer.AddComponent<GUISettingAnim>();
-    ui::Action(w, "FreeCoinShow", &offer, {1110, 320, 260, 60}, target, "Free coins!");
-    ui::Picture(w, "FreeCoinIcon", &offer, {1060, 410, 80, 80}, "coin");
+    ui::Action(w, "FreeCoinShow", &offer, {1090, 304, 220, 40}, target, "Free coins!", "label", {0.86f, 0.42f, 0.22f, 1});
+    ui::Picture(w, "FreeCoinIcon", &offer, {1060, 410, 90, 90}, "coin");
     ui::Label(w, "FreeCoinAmount", &offer, {1160, 410, 120, 60}, "+100", 40);
     ui::Action(w, "FreeCoinVideoAd", &offer, {1110, 520, 240, 70}, target, "Watch a video");
-    ui::Action(w, "FreeCoinHide", &offer, {1240, 300, 50, 50}, target, "X");
+    ui::Action(w, "FreeCoinHide", &offer, {1228, 304, 40, 36}, target, "X");
     menu.freeCoins = offer.ref();
 }
 
@@ -62,7 +62,7 @@ void exitDialog(World& w, MainMenu& menu, engine::ObjRef target) {
                                    ui::Closing("ExitPanel_OUT", "Panel_Out", "ExitPanel_IN")});
     panel.AddComponent<GUIExitAnim>();
     GameObject& card = ui::Picture(w, "ExitCard", &panel, {640, 400, 560, 380}, "card", ui::kCard);
-    ui::Label(w, "ExitTitle", &card, {640, 280, 480, 70}, "Leaving already?", 44);
+    ui::Label(w, "ExitTitle", &card, {640, 240, 480, 44}, "Leaving already?", 36, ui::kLight);
     ui::Label(w, "ExitQuestion", &card, {640, 360, 480, 50}, "Do you want to quit the game?", 30);
     ui::Action(w, "ExitYesButton", &card, {520, 490, 200, 80}, target, "Yes");
     ui::Action(w, "ExitNoButton", &card, {760, 490, 200, 80}, target, "No");
@@ -75,31 +75,27 @@ void videoAdPanel(World& w, MainMenu& menu, engine::ObjRef target) {
     menu.videoAdStatus = ui::Label(w, "videoAdStatus", &videoCard, {640, 360, 500, 160}, "", 34);
     ui::Action(w, "OkAdPanel", &videoCard, {640, 500, 200, 80}, target, "OK");
     menu.videoAdPanel = video.ref();
-
 }
 
 }  // namespace
 
 void BuildMainMenu(World& w) {
-    ui::ScreenBasics(w, {0.99f, 0.86f, 0.62f, 1});
-    GameObject& speaker = w.CreateObject("MenuSound");
-    speaker.tag = "MainMenu";
-    speaker.AddComponent<engine::AudioSource>();
+    ui::ScreenBasics(w, "MenuSound", "MainMenu", "menu_background", {0.99f, 0.86f, 0.62f, 1});
     GameObject& controller = w.CreateObject("MenuController");
     MainMenu& menu = controller.AddComponent<MainMenu>();
     const engine::ObjRef target = controller.ref();
 
-    ui::Picture(w, "MenuBackground", nullptr, ui::kFullScreen, "menu_background", {0.99f, 0.86f, 0.62f, 1});
-    ui::Label(w, "GameTitle", nullptr, {640, 170, 900, 110}, "Cooking Restaurant", 80, {0.75f, 0.25f, 0.1f, 1});
+    ui::Picture(w, "TitleChefLeft", nullptr, {250, 170, 120, 120}, "menu_chef");
+    ui::Picture(w, "TitleChefRight", nullptr, {1030, 170, 120, 120}, "menu_chef");
+    ui::Label(w, "GameTitle", nullptr, {640, 170, 640, 110}, "Cooking Restaurant", 72, {0.75f, 0.25f, 0.1f, 1});
 
-    ui::Picture(w, "CoinsCounter", nullptr, {150, 50, 220, 64}, "counter", {1, 1, 1, 0.9f});
-    ui::Picture(w, "CoinsIcon", nullptr, {70, 50, 56, 56}, "coin");
-    menu.coinsText = ui::Label(w, "coinsText", nullptr, {170, 50, 140, 50}, "0", 34);
-    ui::Picture(w, "GemsCounter", nullptr, {400, 50, 220, 64}, "counter", {1, 1, 1, 0.9f});
-    ui::Picture(w, "GemsIcon", nullptr, {320, 50, 56, 56}, "gem");
-    menu.gemsText = ui::Label(w, "gemsText", nullptr, {420, 50, 140, 50}, "0", 34);
+    ui::Picture(w, "CoinsCounter", nullptr, {150, 50, 240, 64}, "coin_counter");
+    menu.coinsText = ui::Label(w, "coinsText", nullptr, {185, 50, 150, 50}, "0", 34, ui::kLight);
+    ui::Picture(w, "GemsCounter", nullptr, {410, 50, 240, 64}, "gem_counter");
+    menu.gemsText = ui::Label(w, "gemsText", nullptr, {445, 50, 150, 50}, "0", 34, ui::kLight);
 
-    ui::Action(w, "PlayButton", nullptr, {640, 400, 360, 130}, target, "Play");
+    GameObject& play = ui::Action(w, "PlayButton", nullptr, {640, 400, 360, 130}, target, "Play");
+    play.transform.GetChild(0)->GetComponent<engine::Text>()->fontSize = 56;
     const char* const row[][2] = {{"SettingButton", "Settings"},
                                   {"RateUsButton", "Rate us"},
                                   {"shareText", "Share"},

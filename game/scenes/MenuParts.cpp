@@ -1,5 +1,6 @@
 #include "game/scenes/MenuParts.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -10,11 +11,16 @@ using engine::GameObject;
 using engine::ScreenRect;
 using engine::World;
 
-void ScreenBasics(World& w, engine::Color background) {
+void ScreenBasics(World& w, const std::string& speakerName, const std::string& speakerTag,
+                  const std::string& background, engine::Color color) {
     GameObject& cam = w.CreateObject("Main Camera");
     cam.tag = "MainCamera";
-    cam.AddComponent<engine::Camera>().backgroundColor = background;
+    cam.AddComponent<engine::Camera>().backgroundColor = color;
     w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    GameObject& speaker = w.CreateObject(speakerName);
+    speaker.tag = speakerTag;
+    speaker.AddComponent<engine::AudioSource>();
+    Picture(w, background, nullptr, kFullScreen, background);
 }
 
 GameObject& Action(World& w, const std::string& method, GameObject* parent, ScreenRect rect, engine::ObjRef target,
@@ -41,8 +47,8 @@ engine::AnimatorState Closing(const std::string& name, const std::string& event,
 engine::ObjRef GiftPanel(World& w, const std::string& method, engine::ObjRef target) {
     GameObject& gift = Panel(w, "giftPanel");
     GameObject& card = Picture(w, "giftCard", &gift, {640, 400, 560, 380}, "card", kCard);
-    Label(w, "giftTitle", &card, {640, 270, 480, 70}, "A gift for you!", 44);
-    Picture(w, "giftIcon", &card, {560, 370, 80, 80}, "coin");
+    Label(w, "giftTitle", &card, {640, 240, 480, 44}, "A gift for you!", 36, kLight);
+    Picture(w, "giftIcon", &card, {560, 370, 90, 90}, "gift");
     Label(w, "giftAmount", &card, {680, 370, 160, 60}, "5000", 40);
     Action(w, method, &card, {640, 490, 220, 80}, target, "Collect");
     return gift.ref();

@@ -14,9 +14,12 @@ namespace game::ui {
 
 inline constexpr float kPanelSeconds = 0.25f;
 
-// The screen's camera, which the window draws the interface through, and the event system
-// that hands the pointer to the interface.
-void ScreenBasics(engine::World& w, engine::Color background);
+// What every screen starts with: the camera the window draws the interface through, the
+// event system that hands it the pointer, the object tagged `speakerTag` whose audio source
+// plays the screen's sounds, and the full-screen background picture (`color` shows around it
+// on a window of another shape).
+void ScreenBasics(engine::World& w, const std::string& speakerName, const std::string& speakerTag,
+                  const std::string& background, engine::Color color);
 // A button named after the method it calls on `target`.
 engine::GameObject& Action(engine::World& w, const std::string& method, engine::GameObject* parent,
                            engine::ScreenRect rect, engine::ObjRef target, const std::string& caption,

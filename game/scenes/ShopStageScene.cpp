@@ -1,4 +1,3 @@
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/progression/TheShopStageManager.h"
 #include "game/scenes/MenuParts.h"
@@ -21,14 +20,14 @@ ScreenRect at(int restaurant, float dx, float y, float width, float height) {
     return {640 + kSpacing * static_cast<float>(restaurant) + dx, y, width, height};
 }
 
-// One restaurant's card: its picture, its name and, under it, what a tap does.
+// One restaurant's front, `look` on the street: its name and, under it, what a tap does.
 GameObject& restaurantCard(World& w, const std::string& method, GameObject* parent, int restaurant,
-                           engine::ObjRef target, const std::string& sprite, const std::string& title,
-                           const std::string& caption, engine::Color face) {
-    GameObject& card = ui::Action(w, method, parent, at(restaurant, 0, kCardY, 520, 460), target, "", "shop_card", face);
-    ui::Picture(w, method + "Picture", &card, at(restaurant, 0, kCardY - 60, 220, 220), sprite);
-    ui::Label(w, method + "Title", &card, at(restaurant, 0, kCardY + 100, 480, 60), title, 44);
-    ui::Label(w, method + "Caption", &card, at(restaurant, 0, kCardY + 170, 480, 50), caption, 30);
+                           engine::ObjRef target, const std::string& look, const std::string& title,
+                           const std::string& caption) {
+    GameObject& card = ui::Action(w, method, parent, at(restaurant, 0, kCardY, 520, 460), target, "", look, ui::kLight);
+    ui::Label(w, method + "Title", &card, at(restaurant, 0, kCardY + 120, 480, 60), title, 44);
+    ui::Label(w, method + "Caption", &card, at(restaurant, 0, kCardY + 175, 480, 44), caption, 30,
+              {0.45f, 0.3f, 0.2f, 1});
     return card;
 }
 
@@ -36,48 +35,41 @@ void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
     GameObject& panel = ui::Panel(w, "unlockPanel");
     // The message is the label on the first child of the panel's first child.
     GameObject& card = ui::Picture(w, "UnlockCard", &panel, {640, 400, 620, 420}, "card", ui::kCard);
-    ui::Label(w, "UnlockMessage", &card, {640, 380, 560, 120}, "", 32);
-    ui::Picture(w, "UnlockLock", &card, {640, 270, 90, 90}, "lock");
+    ui::Label(w, "UnlockMessage", &card, {640, 400, 560, 100}, "", 30);
+    ui::Label(w, "UnlockTitle", &card, {640, 224, 480, 46}, "Locked", 36, ui::kLight);
+    ui::Picture(w, "UnlockLock", &card, {640, 310, 90, 90}, "padlock");
     shop.okButton = ui::Action(w, "UnlockDonut_OK", &card, {640, 510, 220, 80}, target, "OK").ref();
-    ui::Action(w, "UnlockDonut_Cancel", &card, {910, 230, 60, 60}, target, "X");
+    ui::Action(w, "UnlockDonut_Cancel", &card, {915, 224, 44, 40}, target, "X");
     shop.unlockPanel = panel.ref();
 }
 
 }  // namespace
 
 void BuildShopStage(World& w) {
-    ui::ScreenBasics(w, {0.80f, 0.92f, 0.98f, 1});
-    GameObject& speaker = w.CreateObject("ShopSound");
-    speaker.tag = "ShopStage";
-    speaker.AddComponent<engine::AudioSource>();
+    ui::ScreenBasics(w, "ShopSound", "ShopStage", "shop_background", {0.80f, 0.92f, 0.98f, 1});
     GameObject& controller = w.CreateObject("ShopController");
     TheShopStageManager& shop = controller.AddComponent<TheShopStageManager>();
     const engine::ObjRef target = controller.ref();
 
-    ui::Picture(w, "ShopBackground", nullptr, ui::kFullScreen, "shop_background", {0.80f, 0.92f, 0.98f, 1});
     ui::Label(w, "ShopTitle", nullptr, {640, 80, 800, 80}, "Choose your restaurant", 52, {0.2f, 0.3f, 0.55f, 1});
 
     GameObject& content = ui::Element(w, "scrollView", nullptr, {1920, kCardY, 3 * kSpacing, 500});
-    restaurantCard(w, "BurgerShop", &content, 0, target, "burger", "Burger Bistro", "Tap to play",
-                   {1.0f, 0.80f, 0.45f, 1});
+    restaurantCard(w, "BurgerShop", &content, 0, target, "shop_burger", "Burger Bistro", "Tap to play");
     // A locked restaurant shows its lock; the open presentation is laid over it once earned.
-    restaurantCard(w, "UnlockDonut", &content, 1, target, "lock", "Donut Delight", "Locked",
-                   {0.70f, 0.70f, 0.72f, 1});
+    restaurantCard(w, "UnlockDonut", &content, 1, target, "shop_donut_locked", "Donut Delight", "Locked");
     GameObject& donut = ui::Element(w, "donutStage", &content, at(1, 0, kCardY, 520, 460));
-    restaurantCard(w, "DonutShop", &donut, 1, target, "donut", "Donut Delight", "Tap to play",
-                   {0.98f, 0.72f, 0.82f, 1});
-    restaurantCard(w, "UnlockPizza", &content, 2, target, "lock", "Pizza Shop", "Locked", {0.70f, 0.70f, 0.72f, 1});
+    restaurantCard(w, "DonutShop", &donut, 1, target, "shop_donut", "Donut Delight", "Tap to play");
+    restaurantCard(w, "UnlockPizza", &content, 2, target, "shop_pizza_locked", "Pizza Shop", "Locked");
     GameObject& pizza = ui::Element(w, "pizzaStage", &content, at(2, 0, kCardY, 520, 460));
-    restaurantCard(w, "PizzaShop", &pizza, 2, target, "pizza", "Pizza Shop", "Tap to play",
-                   {0.98f, 0.62f, 0.45f, 1});
+    restaurantCard(w, "PizzaShop", &pizza, 2, target, "shop_pizza", "Pizza Shop", "Tap to play");
     donut.SetActive(false);
     pizza.SetActive(false);
     shop.donutStage = donut.ref();
     shop.pizzaStage = pizza.ref();
     shop.scrollView = content.ref();
 
-    shop.nextPrev = {ui::Action(w, "NextShop", nullptr, {1200, kCardY, 100, 120}, target, ">", "arrow_right").ref(),
-                     ui::Action(w, "PrevShop", nullptr, {80, kCardY, 100, 120}, target, "<", "arrow_left").ref()};
+    shop.nextPrev = {ui::Action(w, "NextShop", nullptr, {1200, kCardY, 110, 110}, target, "", "arrow_right", ui::kLight).ref(),
+                     ui::Action(w, "PrevShop", nullptr, {80, kCardY, 110, 110}, target, "", "arrow_left", ui::kLight).ref()};
     ui::Action(w, "BackButton", nullptr, {110, 80, 160, 70}, target, "Back");
 
     unlockPanel(w, shop, target);

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -257,7 +258,8 @@ void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
 }
 
 void buildScreen(World& w, const ScreenData& data) {
-    ui::ScreenBasics(w, data.wall);
+    ui::ScreenCamera(w, data.wall);
+    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     GameObject& managerObject = w.CreateObject("UpgradeManager");
     managerObject.tag = "UpgradeSound";
