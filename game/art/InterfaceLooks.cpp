@@ -7,11 +7,12 @@ namespace p = palette;
 // Generic interface looks any screen can use by name. Shapes are drawn light so an image's
 // colour tints them (a button image coloured orange is an orange pill).
 void AddInterfaceLooks(LookBook& book) {
-    // a panel card with its title bar across the top, where panels put their titles
+    // a level panel's card, with its title bar across the top, where those panels put their
+    // titles; any other card has a thin warm trim along its top instead
     constexpr Color bar{1.0f, 0.78f, 0.5f, 1};
-    book["card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.06f), Flat(Shape::Box, bar, 0, 0.4f, 0.97f, 0.17f, 0.25f),
-                     Flat(Shape::Box, bar, 0, 0.345f, 0.97f, 0.06f, 0)}};
-    book["panel_card"] = book["card"];
+    book["panel_card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.06f), Flat(Shape::Box, bar, 0, 0.4f, 0.97f, 0.17f, 0.25f),
+                           Flat(Shape::Box, bar, 0, 0.345f, 0.97f, 0.06f, 0)}};
+    book["card"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.06f), Flat(Shape::Box, bar, 0, 0.47f, 0.9f, 0.025f, 0.5f)}};
     book["tutorial_panel"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.12f)}};
     book["button"] = {{Fill(Shape::Box, p::white, 0, 0, 1, 1, 0.5f)}};  // a pill
     book["pill_button"] = book["button"];

@@ -59,7 +59,7 @@ std::string retryMethod(const std::string& scene) {
 // A continue offer: its first child is the card, whose fourth child shows the gems.
 GameObject& offer(World& w, const std::string& name, const std::string& info, engine::ObjRef ui) {
     GameObject& o = panel(w, name);
-    GameObject& card = ui::Picture(w, name + "Card", &o, {640, 380, 560, 420}, "card", kCard);
+    GameObject& card = ui::Picture(w, name + "Card", &o, {640, 380, 560, 420}, "panel_card", kCard);
     ui::Label(w, name + "Title", &card, {640, 230, 500, 60}, "Out of luck?", 40);
     ui::Label(w, name + "Info", &card, {640, 320, 500, 50}, info);
     ui::Picture(w, name + "GemIcon", &card, {600, 400, 60, 60}, "gem", {0.3f, 0.6f, 1, 1});
@@ -88,7 +88,7 @@ GameObject& wonPanel(World& w, TheMainUISystem& ui, engine::ObjRef uiRef, const 
     stages.animation_value = 1;
     stages.LvlPanel = won.ref();
     stages.LevelCompletePanel =
-        ui::Arriving(ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard), kDrop);
+        ui::Arriving(ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "panel_card", kCard), kDrop);
     stages.lines = {ui::Arriving(ui::Picture(w, "WonRibbonLeft", &won, {455, 175, 190, 36}, "label", kGold), kFromLeft),
                     ui::Arriving(ui::Picture(w, "WonRibbonRight", &won, {825, 175, 190, 36}, "label", kGold),
                                  kFromRight)};
@@ -187,7 +187,7 @@ void BuildLevelInterface(World& w) {
     pauseAnim->states.push_back({"PausePanel_OUT", kPanelOpenSeconds, "PausePanel_IN",
                                  {{kPanelOpenSeconds, "PausePanel_OUT", {}}}});
     pause.AddComponent<GUIPanelsAnim>().mainUISystem = sys->GetComponentRef<TheMainUISystem>();
-    ui::Picture(w, "PauseCard", &pause, {640, 400, 520, 460}, "card", kCard);
+    ui::Picture(w, "PauseCard", &pause, {640, 400, 520, 460}, "panel_card", kCard);
     ui::Label(w, "PauseTitle", &pause, {640, 230, 400, 60}, "Paused", 44);
     ui->level_Txt = ui::Label(w, "LevelText", &pause, {640, 300, 400, 50}, "", 32);
     ui::Press(w, "ResumeButton", &pause, {640, 390, 280, 76}, "button", uiRef, "ResumeButton", "Resume");
@@ -198,7 +198,7 @@ void BuildLevelInterface(World& w) {
     ui->gameoverWonPanel = wonPanel(w, *ui, uiRef, retryMethod(scene)).ref();
 
     GameObject& lost = panel(w, "GameOverLostPanel");
-    ui::Picture(w, "LostCard", &lost, {640, 400, 600, 520}, "card", kCard);
+    ui::Picture(w, "LostCard", &lost, {640, 400, 600, 520}, "panel_card", kCard);
     ui::Label(w, "LostTitle", &lost, {640, 190, 500, 60}, "Level failed", 44);
     ui->GOL_GoalIcon = {ui::Hidden(ui::Picture(w, "LostCoinsIcon", &lost, {440, 270, 60, 60}, "coin")).ref(),
                         ui::Hidden(ui::Picture(w, "LostLikesIcon", &lost, {440, 270, 60, 60}, "like")).ref(),

@@ -127,7 +127,7 @@ TEST_F(ArtDraw, PanelTextsFitTheirCards) {
         int checked = 0;
         for (const engine::GameObject* o : world.objects()) {
             const auto* card = o->GetComponent<engine::Image>();
-            if (!card || card->sprite != "card") continue;
+            if (!card || card->sprite != "panel_card") continue;
             const engine::GameObject* panel = o->transform.parent();
             ASSERT_NE(panel, nullptr) << o->name;
             const engine::ScreenRect c = o->GetComponent<engine::RectTransform>()->rect;
