@@ -26,8 +26,8 @@ void AddDiningLooks(LookBook& book) {
     for (std::size_t i = 0; i < kFaces.size(); ++i) book["customer_face_" + std::to_string(i + 1)] = {{Icon(kFaces[i])}};
 
     // what a waiting customer shows
-    // taller than its box below, so a third order icon stays inside
-    book["bubble"] = {{Fill(Shape::Bubble, p::white, 0, -0.1f, 1, 1.2f)}};
+    // taller than its box, so the first and the third order icon stay inside
+    book["bubble"] = {{Fill(Shape::Bubble, p::white, 0, -0.04f, 1, 1.3f)}};
     book["bar_bg"] = {{Flat(Shape::Capsule, p::white)}};
     book["bar"] = {{Flat(Shape::Capsule, p::white)}};
     book["timer_bar"] = {{Flat(Shape::Capsule, p::green)}};
