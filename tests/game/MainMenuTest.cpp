@@ -151,6 +151,7 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
     ASSERT_TRUE(tap("GameExitButton"));
     EXPECT_TRUE(active("ExitPanel"));
     EXPECT_FALSE(world.quitRequested());
+    step(kEntrance);
     ASSERT_TRUE(tap("ExitYesButton"));
     EXPECT_TRUE(world.quitRequested());
 }
