@@ -39,6 +39,7 @@ void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold)
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
+    log.echo = false;
     if (!*file) {
         if (folderTroubleTold) return;
         std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
@@ -46,7 +47,6 @@ void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold)
     }
     for (const std::string& line : log.lines()) *file << line << '\n';
     file->flush();
-    log.echo = false;
     log.sink = [file](const std::string& line) { *file << line << '\n' << std::flush; };
 }
 

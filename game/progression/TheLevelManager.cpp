@@ -107,7 +107,8 @@ void TheLevelManager::Start() {
                     if (auto* ring = spot->GetComponent<engine::Image>()) ring->enabled = true;
                 }
     }
-    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel)) setScroll(*at);
+    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel); at && scrollSlider)
+        scrollSlider->SetHorizontalNormalizedPosition(*at);
 
     const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->scene);
     if (currentOpenLevel % 5 == 0 && currentOpenLevel > pref::Read(w.prefs, bonusKey)) {
@@ -137,8 +138,6 @@ void TheLevelManager::playSound(const std::string& clip, float volume) const {
 }
 
 void TheLevelManager::showInterstitial() const {}
-
-void TheLevelManager::setScroll(float) {}
 
 engine::Routine TheLevelManager::LoadingScreen(std::string level) {
     return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);

@@ -11,6 +11,7 @@
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -49,7 +50,7 @@ public:
     engine::ObjRef rateusPanel;
     engine::CompRef<engine::Animator> rateusPanelAnim;  // taken when the map is created
     engine::ObjRef tutPanel;                            // the upgrade hint
-    engine::ObjRef scrollSlider;                        // holds the level buttons
+    engine::CompRef<engine::ScrollView> scrollSlider;   // holds the level buttons
     engine::CompRef<engine::Image> loadingBar;          // its parent is the loading panel
     engine::AsyncOperation asyncOperation;              // the scene load in progress
     engine::CompRef<engine::Text> tipText;
@@ -95,7 +96,6 @@ private:
     engine::Routine showUpgradeHint();
     void playSound(const std::string& clip, float volume = 1) const;
     void showInterstitial() const;
-    void setScroll(float position);
     void play(std::string_view scene);
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/progression/GUILevelAnim.h"
 #include "game/progression/LevelOperations.h"
@@ -116,7 +117,9 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
     const float size = info.map == LevelMap::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
     GameObject& view = ui::Element(w, "LevelScroll", nullptr, {kViewWidth / 2, 415, kViewWidth, 470});
     GameObject& path = ui::Element(w, "LevelPath", &view, {layout.contentWidth / 2, 415, layout.contentWidth, 470});
-    lm.scrollSlider = view.ref();
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.contentWidth = layout.contentWidth;
+    lm.scrollSlider = view.GetComponentRef<engine::ScrollView>();
     const auto yOf = [](int k) { return k % 2 == 1 ? kPathBottom : kPathTop; };
     // The road between the levels, drawn under their buttons.
     for (int k = 1; k < info.levels; ++k) {

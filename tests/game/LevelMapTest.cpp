@@ -1,6 +1,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/ScrollView.h"
+#include "game/progression/LevelOperations.h"
 #include "game/progression/MapTable.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/scenes/LevelMaps.h"
@@ -17,20 +19,34 @@ TEST_F(LevelMap, OpensTheLevelsUpToTheUnlockValueAndMarksTheCurrentOne) {
         const char* scene;
         std::optional<int> unlock;
         int open, marked;
+        float scroll;
     };
     const Case cases[] = {
-        {"Level", std::nullopt, 1, 1}, {"Level", 0, 1, 1},   {"Level", 1, 1, 1},     {"Level", 2, 2, 2},
-        {"Level", 17, 17, 17},         {"Level", 30, 30, 30}, {"Level", 99, 30, 30}, {"Level", -4, 1, 1},
-        {"LevelDonut", 35, 35, 35},    {"LevelDonut", 60, 60, 60}, {"PizzaLevel", 99, 60, 60},
-        {"PizzaLevel", 7, 7, 7},
+        {"Level", std::nullopt, 1, 1, 0},  {"Level", 0, 1, 1, 0},          {"Level", 1, 1, 1, 0},
+        {"Level", 5, 5, 5, 0},             {"Level", 6, 6, 6, 0.1589712f}, {"Level", 12, 12, 12, 0.387025f},
+        {"Level", 13, 13, 13, 0.6619339f}, {"Level", 17, 17, 17, 0.6619339f}, {"Level", 18, 18, 18, 1},
+        {"Level", 30, 30, 30, 1},          {"Level", 99, 30, 30, 1},       {"Level", -4, 1, 1, 0},
+        {"LevelDonut", 7, 7, 7, 0},        {"LevelDonut", 8, 8, 8, 0.2311215f}, {"LevelDonut", 35, 35, 35, 0.5356135f},
+        {"LevelDonut", 53, 53, 53, 0.9599416f}, {"LevelDonut", 60, 60, 60, 1}, {"PizzaLevel", 99, 60, 60, 1},
+        {"PizzaLevel", 33, 33, 33, 0.5729229f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " unlock " + (c.unlock ? std::to_string(*c.unlock) : "absent"));
+        // No bonus panel or notice over the map.
         world.prefs.Replace({});
+        for (const char* shown : {"Shop1Unlocked", "Shop2Unlocked"}) setInt(shown, 1);
         if (c.unlock) setInt(game::MapOfScene(c.scene)->unlockKey.name.data(), *c.unlock);
+        if (c.unlock) setInt(c.scene, *c.unlock);
         open(c.scene);
         EXPECT_EQ(openLevels(), c.open);
         EXPECT_EQ(markedLevel(), c.marked);
+        EXPECT_EQ(find<engine::ScrollView>("LevelScroll")->horizontalNormalizedPosition(), c.scroll);
+        // The marked level is in view, and takes a tap.
+        if (c.marked > 1) {
+            const std::string name = game::LevelOperationName({game::MapOfScene(c.scene)->map, c.marked});
+            ASSERT_TRUE(tap(name)) << name;
+            EXPECT_TRUE(shown("LevelMenuPanel")) << name;
+        }
         EXPECT_EQ(world.log.lines().size(), 0u) << world.log.lines().front();
     }
 }

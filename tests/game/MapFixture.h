@@ -4,6 +4,8 @@
 
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
+#include "game/progression/LevelOperations.h"
+#include "game/progression/MapTable.h"
 #include "game/progression/TheBoostManager.h"
 #include "game/scenes/Scenes.h"
 #include "support/SceneFixture.h"
@@ -44,16 +46,9 @@ protected:
         return marked;
     }
     int openLevels() const {
+        const game::MapInfo* map = game::MapOfScene(world.activeSceneName());
         int open = 0;
-        for (int k = 1; k <= 60; ++k) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%s%03d",
-                          world.activeSceneName() == "Level"        ? "Level"
-                          : world.activeSceneName() == "LevelDonut" ? "DLevel"
-                                                                    : "PLevel",
-                          k);
-            if (interactable(name)) ++open;
-        }
+        for (int k = 1; map && k <= map->levels; ++k) open += interactable(game::LevelOperationName({map->map, k}));
         return open;
     }
 };
