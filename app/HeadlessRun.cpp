@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "engine/backend/headless/Driver.h"
 #include "game/progression/LevelSelect.h"
+#include "game/progression/MainMenu.h"
 #include "game/progression/TheBoostManager.h"
 
 int RunHeadless(const Options& options) {
@@ -42,6 +43,7 @@ int PlayHeadless(Session& session, const Options& options) {
     if (!options.report.empty()) {
         nlohmann::json report = engine::ReportWorld(world);
         report["levelRecord"] = game::ReportLevelRecord();
+        report["isvideoAd"] = game::MainMenu::isvideoAd;
         report["boosts"] = game::ReportBoosts(world.prefs);
         const std::string text = report.dump(2);
         if (options.report == "-") {

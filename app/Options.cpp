@@ -89,10 +89,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             out.scene = std::string(v);
         } else if (arg == "--level") {
             if (!value(v)) return false;
-            if (!number(v, out.level)) {
+            int level = 0;
+            if (!number(v, level)) {
                 error = "--level: \"" + std::string(v) + "\" is not a level number";
                 return false;
             }
+            out.level = level;
         } else if (arg == "--fps") {
             if (!value(v)) return false;
             if (!number(v, out.fps) || out.fps < 1 || out.fps > 1000) {

@@ -18,8 +18,8 @@ struct Options {
     std::string screenshot;  // window run that writes a PNG of its last frame
     std::string artSheet;    // writes a PNG of every sprite's look with its name, and exits
     double seconds = -1;     // below 0: until the window closes
-    std::string scene = "BurgerGame";
-    int level = 1;
+    std::string scene = "Startup";  // where a player starts
+    std::optional<int> level;       // a play scene's level; 1 when not given
     int fps = 30;
     std::optional<std::uint32_t> seed;
     std::string saveDir;

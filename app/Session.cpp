@@ -6,18 +6,41 @@
 #include <sys/stat.h>
 
 #include "engine/backend/headless/Driver.h"
+#include "game/common/SessionState.h"
 #include "game/progression/LevelSelect.h"
 #include "game/scenes/Scenes.h"
 
+namespace {
+std::string SceneList(const engine::World& world) {
+    std::string list;
+    for (const std::string& name : world.sceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+}  // namespace
+
+std::string UsageText() {
+    engine::World world;
+    game::RegisterScenes(world);
+    return std::string(kUsage) + "scenes (--scene, default Startup): " + SceneList(world) + "\n";
+}
+
 bool Session::Prepare(const Options& options, std::string& error) {
+    // A run starts from the start values of the state that outlives a scene.
+    game::ResetSessionState();
     game::RegisterScenes(world_);
     if (!world_.HasScene(options.scene)) {
-        error = "unknown scene \"" + options.scene + "\"";
+        error = "unknown scene \"" + options.scene + "\" (" + SceneList(world_) + ")";
         return false;
     }
     // A level is chosen for a play scene only; the maps choose their own.
     const bool play = game::IsPlayScene(options.scene);
-    if (play && !game::IsValidLevel(options.scene, options.level, error)) return false;
+    if (options.level && !play) {
+        error = "--level chooses the level of a play scene (BurgerGame, DonutGame or PizzaGame), not of \"" +
+                options.scene + "\"";
+        return false;
+    }
+    const int level = options.level.value_or(1);
+    if (play && !game::IsValidLevel(options.scene, level, error)) return false;
     if (!options.script.empty()) {
         // A folder or a device reads as an empty script, or never ends; a pipe is fine.
         struct stat st {};
@@ -49,7 +72,7 @@ bool Session::Prepare(const Options& options, std::string& error) {
         if (p.type == "float") world_.prefs.SetFloat(p.key, p.floatValue);
         if (p.type == "string") world_.prefs.SetString(p.key, p.value);
     }
-    if (play) game::ChooseLevel(world_, options.scene, options.level);
+    if (play) game::ChooseLevel(world_, options.scene, level);
     world_.LoadSceneNow(options.scene);
     return true;
 }

@@ -40,6 +40,9 @@ private:
     std::vector<std::string> saveNotices_;
 };
 
+// The command line's usage followed by the scenes the game registers, in build order.
+std::string UsageText();
+
 // Exit status of a run that went through but whose progress could not be saved.
 inline constexpr int kExitNotSaved = 3;
 

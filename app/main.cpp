@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
         if (!error.empty()) std::fprintf(stderr, "restaurant: %s\n", error.c_str());
-        std::fputs(kUsage, stderr);
+        std::fputs(UsageText().c_str(), stderr);
         return error.empty() ? 0 : 2;
     }
     if (!options.artSheet.empty()) return RunArtSheet(options);

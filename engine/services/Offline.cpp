@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 
@@ -75,6 +77,22 @@ private:
 Services::Services(Log& log)
     : adNetwork(std::make_unique<OfflineAdNetwork>(log)),
       videoAds(std::make_unique<OfflineVideoAds>(log)),
-      platform(std::make_unique<OfflinePlatform>(log)) {}
+      platform(std::make_unique<OfflinePlatform>(log)),
+      log_(log) {}
+
+namespace {
+template <class Offline, class Service>
+Service& present(std::unique_ptr<Service>& slot, Log& log, const char* what) {
+    if (!slot) {
+        log.Write(std::string("No ") + what + " service: using the offline one");
+        slot = std::make_unique<Offline>(log);
+    }
+    return *slot;
+}
+}  // namespace
+
+AdNetwork& Services::ads() { return present<OfflineAdNetwork>(adNetwork, log_, "advertising network"); }
+VideoAds& Services::videos() { return present<OfflineVideoAds>(videoAds, log_, "video advertising"); }
+Platform& Services::device() { return present<OfflinePlatform>(platform, log_, "page and share"); }
 
 }  // namespace engine

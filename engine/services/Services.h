@@ -17,6 +17,15 @@ struct Services {
     std::unique_ptr<AdNetwork> adNetwork;
     std::unique_ptr<VideoAds> videoAds;
     std::unique_ptr<Platform> platform;
+
+    // The service to call. One found missing (set to null) is put back as its offline
+    // stand-in, with one log line, so a call never fails for want of it.
+    AdNetwork& ads();
+    VideoAds& videos();
+    Platform& device();
+
+private:
+    Log& log_;
 };
 
 }  // namespace engine

@@ -120,26 +120,48 @@ void AnimatedElement::Report(nlohmann::json& out) const {
     out["motion"] = {{"phase", PhaseName(phase_)}, {"placement", placement()}};
 }
 
-ScreenRect PlacedRect(const RectTransform& rect) {
-    ScreenRect out = rect.rect;
+namespace {
+
+// Calls `carrier` with each animated element whose move takes this rectangle along, itself
+// first, and `scroll` with each scroll view that holds it, innermost first. An ancestor moving
+// alone carries it only while no animated element stands between them, this one included.
+template <class Carrier, class Scroll>
+void visitMoves(const RectTransform& rect, Carrier carrier, Scroll scroll) {
     const GameObject& o = rect.gameObject();
     const auto* own = o.GetComponent<AnimatedElement>();
-    if (own && own->enabled) displace(out, own->pose(), rect.rect);
-    // An ancestor moving alone carries this rectangle only while no animated element stands
-    // between them, this one included.
+    if (own && own->enabled) carrier(*own, rect.rect);
     bool animatedBelow = own && own->enabled;
     for (const GameObject* p = o.transform.parent(); p; p = p->transform.parent()) {
-        if (const auto* scroll = p->GetComponent<ScrollView>(); scroll && scroll->enabled)
-            out.x += scroll->contentOffset();
+        if (const auto* view = p->GetComponent<ScrollView>(); view && view->enabled) scroll(*view);
         const auto* a = p->GetComponent<AnimatedElement>();
         if (!a || !a->enabled) continue;
         if (a->carriesChildren() || !animatedBelow) {
             const auto* pr = p->GetComponent<RectTransform>();
-            displace(out, a->pose(), pr ? pr->rect : out);
+            carrier(*a, pr ? pr->rect : ScreenRect{});
         }
         animatedBelow = true;
     }
+}
+
+}  // namespace
+
+ScreenRect PlacedRect(const RectTransform& rect) {
+    ScreenRect out = rect.rect;
+    visitMoves(
+        rect,
+        [&out](const AnimatedElement& a, const ScreenRect& pivot) {
+            displace(out, a.pose(), pivot.width > 0 || pivot.height > 0 ? pivot : out);
+        },
+        [&out](const ScrollView& view) { out.x += view.contentOffset(); });
     return out;
+}
+
+bool AtItsPlace(const RectTransform& rect) {
+    bool atPlace = true;
+    visitMoves(
+        rect, [&atPlace](const AnimatedElement& a, const ScreenRect&) { atPlace = atPlace && a.placement() == 1; },
+        [](const ScrollView&) {});
+    return atPlace;
 }
 
 }  // namespace engine

@@ -71,5 +71,8 @@ const char* PhaseName(AnimatedElement::Phase phase);
 // Where an element stands on the canvas now: its layout rectangle displaced by its own move,
 // by the moves of its ancestors that carry it and by the scroll views it lies in.
 ScreenRect PlacedRect(const RectTransform& rect);
+// True unless a move has taken the element away from its place (a scroll is no move): only
+// then does it take the pointer.
+bool AtItsPlace(const RectTransform& rect);
 
 }  // namespace engine

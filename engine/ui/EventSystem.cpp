@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,16 +13,13 @@ namespace {
 
 // Later objects are drawn over earlier ones, so the last match is the topmost.
 GameObject* topmostCatcher(const World& world, float px, float py) {
-    // An element waiting off screen for its entrance cannot be touched there.
-    const Screen& screen = world.screen;
-    if (px < 0 || py < 0 || px > static_cast<float>(screen.width) || py > static_cast<float>(screen.height))
-        return nullptr;
     const auto& objects = world.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         GameObject* o = *it;
         if (o->isDestroying() || !o->activeInHierarchy()) continue;
         const auto* rect = o->GetComponent<RectTransform>();
         if (!rect || !rect->enabled || !rect->OnScreen().Contains(px, py) || !ShownAt(*o, px, py)) continue;
+        if (!AtItsPlace(*rect)) continue;  // on its way in or out, or waiting out of sight
         const auto* button = o->GetComponent<Button>();
         const auto* image = o->GetComponent<Image>();
         if ((button && button->enabled) || (image && image->enabled && image->raycastTarget)) return o;

@@ -24,7 +24,7 @@ ScreenRect RectTransform::OnScreen() const {
 
 void RectTransform::Report(nlohmann::json& out) const {
     out["rect"] = {rect.x, rect.y, rect.width, rect.height};
-    // where a move has taken it, while it is away from its place
+    // where a move or a scroll has taken it, while it stands away from its place
     const ScreenRect at = PlacedRect(*this);
     if (at.x != rect.x || at.y != rect.y || at.width != rect.width || at.height != rect.height)
         out["at"] = {at.x, at.y, at.width, at.height};

@@ -13,7 +13,9 @@ void MoveOut(const ElementRef& e, engine::MoveScope how) {
     if (e) e->MoveOut(how);
 }
 
-ElementRef ElementAt(const std::vector<ElementRef>& list, std::size_t i) { return i < list.size() ? list[i] : ElementRef{}; }
+ElementRef ElementAt(const std::vector<ElementRef>& list, std::size_t i) {
+    return i < list.size() ? list[i] : ElementRef{};
+}
 
 void Show(const engine::ObjRef& o) {
     engine::GameObject* g = o.get();

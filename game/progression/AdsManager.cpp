@@ -73,7 +73,7 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
-    world().services.adNetwork->Initialize(NetworkAppId);
+    world().services.ads().Initialize(NetworkAppId);
     InitializeNetworkInterstitial();
     InitializeNetworkRewardedVideo();
     InitializeVideoAds();
@@ -90,7 +90,7 @@ void AdsManager::ShowNetworkInterstitial() {
 
 void AdsManager::ShowVideoOrNetworkAd() {
     if (adsRemoved()) return;
-    engine::VideoAds& video = *world().services.videoAds;
+    engine::VideoAds& video = world().services.videos();
     if (video.IsReady())
         video.Show();
     else if (interstitialAd && interstitialAd->IsLoaded())
@@ -99,7 +99,7 @@ void AdsManager::ShowVideoOrNetworkAd() {
 }
 
 void AdsManager::ShowRewardedVideo() {
-    engine::VideoAds& video = *world().services.videoAds;
+    engine::VideoAds& video = world().services.videos();
     if (!video.IsReady(kRewardedPlacement)) {
         MainMenu::isvideoAd = -1;
         return;
@@ -119,13 +119,13 @@ void AdsManager::ShowNetworkOrVideoAd() {
         return;
     }
     LoadAndRequestInterstitial();
-    engine::VideoAds& video = *world().services.videoAds;
+    engine::VideoAds& video = world().services.videos();
     if (video.IsReady()) video.Show();
 }
 
 void AdsManager::ShowVideoInterstitial() {
     if (adsRemoved()) return;
-    engine::VideoAds& video = *world().services.videoAds;
+    engine::VideoAds& video = world().services.videos();
     if (video.IsReady()) video.Show();
 }
 
@@ -138,18 +138,18 @@ void AdsManager::ShowNetworkRewarded() {
 
 void AdsManager::InitializeNetworkInterstitial() {
     if (adsRemoved()) return;
-    interstitialAd = world().services.adNetwork->CreateInterstitial(NetworkInterstitialId);
+    interstitialAd = world().services.ads().CreateInterstitial(NetworkInterstitialId);
     LoadAndRequestInterstitial();
 }
 
 void AdsManager::InitializeNetworkRewardedVideo() {
     if (adsRemoved()) return;
-    networkRewardedVideo = &world().services.adNetwork->rewardedVideo();
+    networkRewardedVideo = &world().services.ads().rewardedVideo();
     networkRewardedVideo->LoadAd(NetworkRewardedVideoId);
 }
 
 void AdsManager::InitializeVideoAds() {
-    engine::VideoAds& video = *world().services.videoAds;
+    engine::VideoAds& video = world().services.videos();
     if (adsRemoved() || video.isInitialized()) return;
     video.Initialize(VideoAdsId);
 }

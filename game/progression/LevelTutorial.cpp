@@ -41,13 +41,14 @@ void LevelTutorial::Start() {
 void LevelTutorial::say(bool backdrop, const char* title, const char* body) {
     engine::GameObject* dialog = tutDialog.get();
     if (!dialog) return;
-    dialog->SetActive(true);
-    if (auto* image = dialog->GetComponent<engine::Image>()) image->enabled = backdrop;
+    // The words first, then the dialog: a label that types itself out takes them as it shows.
     if (title) {
         engine::GameObject* texts = dialog->transform.GetChild(0);
         setChildText(texts, 0, title);
         setChildText(texts, 1, body);
     }
+    dialog->SetActive(true);
+    if (auto* image = dialog->GetComponent<engine::Image>()) image->enabled = backdrop;
 }
 
 engine::Routine LevelTutorial::FirstVisitGreeting(double delay) {

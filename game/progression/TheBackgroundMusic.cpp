@@ -7,8 +7,14 @@
 
 namespace game {
 
+TheBackgroundMusic::~TheBackgroundMusic() {
+    // Compared by value: the world may be going too, so nothing is looked up.
+    if (self_.world() && musicInstance.gameObject() == self_) musicInstance = {};
+}
+
 void TheBackgroundMusic::Awake() {
     engine::World& w = world();
+    self_ = gameObjectRef();
     w.DontDestroyOnLoad(gameObject());
     auto* source = gameObject().GetComponent<engine::AudioSource>();
     _audioSource = {gameObjectRef(), source};
@@ -24,8 +30,18 @@ void TheBackgroundMusic::Awake() {
     musicInstance = {gameObjectRef(), this};
 }
 
+namespace {
+constexpr const char* kNoSourceLine = "The menu music player has no audio source: no menu music";
+}  // namespace
+
+engine::AudioSource* TheBackgroundMusic::source() const {
+    engine::AudioSource* s = _audioSource.get();
+    if (!s && !world().log.Contains(kNoSourceLine)) world().log.Write(kNoSourceLine);
+    return s;
+}
+
 void TheBackgroundMusic::PlayMusic() {
-    engine::AudioSource* source = _audioSource.get();
+    engine::AudioSource* source = this->source();
     if (!source) return;
     if (pref::Read(world().prefs, pref::kMusicSetting) == 1) {
         source->SetMute(true);
@@ -37,7 +53,7 @@ void TheBackgroundMusic::PlayMusic() {
 }
 
 void TheBackgroundMusic::StopMusic() {
-    if (engine::AudioSource* source = _audioSource.get()) source->Stop();
+    if (engine::AudioSource* s = source()) s->Stop();
 }
 
 bool TheBackgroundMusic::Call(std::string_view method, const engine::Arg&) {

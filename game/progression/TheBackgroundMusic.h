@@ -17,6 +17,10 @@ public:
 
     engine::CompRef<engine::AudioSource> _audioSource;  // taken at creation
 
+    TheBackgroundMusic() = default;
+    TheBackgroundMusic(const TheBackgroundMusic& o) : engine::Behaviour<TheBackgroundMusic>(o) {}
+    ~TheBackgroundMusic() override;
+
     void Awake() override;
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
@@ -24,6 +28,10 @@ public:
     // Muted while "MusicSetting" is 1; otherwise starts the music unless it plays already.
     void PlayMusic();
     void StopMusic();
+
+private:
+    engine::AudioSource* source() const;  // null, logged once per run, without one
+    engine::ObjRef self_;  // to let go of musicInstance when this goes, without asking the world
 };
 
 }  // namespace game

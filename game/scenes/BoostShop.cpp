@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/interface/BarMoves.h"
 #include "game/progression/TheBoostManager.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/LevelMaps.h"
 
@@ -22,9 +24,16 @@ void BuildBoostShop(engine::World& w) {
     auto& shop = manager.AddComponent<TheBoostManager>();
     const engine::ObjRef target = manager.ref();
 
-    ui::Label(w, "ShopTitle", nullptr, {640, 60, 420, 70}, "Boost Shop", 44);
+    // The shop's bar, its title and the gems, comes down as the shop opens.
+    engine::GameObject& storeBar = ui::Element(w, "StoreBar", nullptr, {860, 60, 800, 80});
+    engine::GameObject& barMotion = w.CreateObject("StoreBarMotion");
+    barMotion.AddComponent<StoreAnimationController>().Store_bar =
+        ui::Arriving(storeBar, {engine::MoveFrom::Top, 1, engine::Easing::Back, 0.5f});
+    ui::CallAfterShowing(barMotion, "StoreBar_IN", "CallStore_Bar", 0.1f);
+    ui::Label(w, "ShopTitle", &storeBar, {640, 60, 420, 70}, "Boost Shop", 44);
     ui::Press(w, "BackButton", nullptr, {90, 60, 140, 76}, "button", target, "BackButton", "Back");
     shop.totalGems = MapCounter(w, "TotalGems", {1170, 60, 180, 64}, "gem_counter");
+    shop.totalGems->transform().parent()->transform.SetParent(&storeBar);
 
     struct Row {
         const char* method;

@@ -4,7 +4,6 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
-#include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "game/interface/LevelCompleteUIAnimation.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
 
 namespace game {
@@ -69,14 +69,6 @@ GameObject& offer(World& w, const std::string& name, const std::string& info, en
     return o;
 }
 
-// An element of a panel that waits off screen for the panel's entrance.
-ElementRef arriving(GameObject& o, engine::MoveFrom from, float scale, engine::Easing easing, float seconds) {
-    auto& a = o.AddComponent<engine::AnimatedElement>();
-    a.entrance = {from, scale, easing, seconds};
-    a.scope = engine::MoveScope::Alone;
-    return o.GetComponentRef<engine::AnimatedElement>();
-}
-
 GameObject& of(const engine::CompRef<engine::Text>& label) { return *label.gameObject(); }
 
 // The won panel arrives in stages while the game stands frozen: the card and its two ribbons,
@@ -85,18 +77,22 @@ GameObject& wonPanel(World& w, TheMainUISystem& ui, engine::ObjRef uiRef, const 
     using engine::Easing;
     using engine::MoveFrom;
     constexpr engine::Color kGold{1, 0.78f, 0.15f, 1};
+    constexpr engine::EntranceSettings kDrop{MoveFrom::Top, 1, Easing::EaseOut, 0.35f};
+    constexpr engine::EntranceSettings kFromLeft{MoveFrom::Left, 1, Easing::EaseOut, 0.35f};
+    constexpr engine::EntranceSettings kFromRight{MoveFrom::Right, 1, Easing::EaseOut, 0.35f};
+    constexpr engine::EntranceSettings kPop{MoveFrom::None, 0.1f, Easing::Back, 0.35f};
+    constexpr engine::EntranceSettings kRise{MoveFrom::Bottom, 1, Easing::Back, 0.35f};
+
     GameObject& won = panel(w, "GameOverWonPanel");
     auto& stages = won.AddComponent<LevelCompleteUIAnimation>();
     stages.animation_value = 1;
     stages.LvlPanel = won.ref();
-    stages.LevelCompletePanel = arriving(ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard),
-                                         MoveFrom::Top, 1, Easing::EaseOut, 0.35f);
-    stages.lines = {arriving(ui::Picture(w, "WonRibbonLeft", &won, {455, 175, 190, 36}, "label", kGold), MoveFrom::Left,
-                             1, Easing::EaseOut, 0.35f),
-                    arriving(ui::Picture(w, "WonRibbonRight", &won, {825, 175, 190, 36}, "label", kGold),
-                             MoveFrom::Right, 1, Easing::EaseOut, 0.35f)};
-    stages.title = arriving(of(ui::Label(w, "WonTitle", &won, {640, 230, 500, 60}, "Level complete!", 44)),
-                            MoveFrom::None, 0, Easing::Back, 0.35f);
+    stages.LevelCompletePanel =
+        ui::Arriving(ui::Picture(w, "WonCard", &won, {640, 400, 560, 460}, "card", kCard), kDrop);
+    stages.lines = {ui::Arriving(ui::Picture(w, "WonRibbonLeft", &won, {455, 175, 190, 36}, "label", kGold), kFromLeft),
+                    ui::Arriving(ui::Picture(w, "WonRibbonRight", &won, {825, 175, 190, 36}, "label", kGold),
+                                 kFromRight)};
+    stages.title = ui::Arriving(of(ui::Label(w, "WonTitle", &won, {640, 230, 500, 60}, "Level complete!", 44)), kPop);
     GameObject& stars = ui::Hidden(ui::Element(w, "WonStars", &won, {640, 285, 180, 50}));
     for (int i = 0; i < 3; ++i)
         ui::Picture(w, "WonStar" + std::to_string(i + 1), &stars, {580.0f + 60 * static_cast<float>(i), 285, 48, 48},
@@ -105,12 +101,10 @@ GameObject& wonPanel(World& w, TheMainUISystem& ui, engine::ObjRef uiRef, const 
     GameObject& caption = of(ui::Label(w, "WonCoinsCaption", &won, {580, 345, 200, 50}, "Coins earned"));
     ui.GOW_totalCoinsEarned = ui::Label(w, "WonCoinsText", &won, {740, 345, 120, 50}, "0", 36);
     stages.btns = {
-        arriving(ui::Press(w, "WonRetryButton", &won, {520, 520, 200, 80}, "button", uiRef, retry, "Retry"),
-                 MoveFrom::Bottom, 1, Easing::Back, 0.35f),
-        arriving(ui::Press(w, "WonMapButton", &won, {760, 520, 200, 80}, "button", uiRef, "MapButton", "Map"),
-                 MoveFrom::Bottom, 1, Easing::Back, 0.35f),
-        arriving(caption, MoveFrom::Left, 1, Easing::EaseOut, 0.3f),
-        arriving(of(ui.GOW_totalCoinsEarned), MoveFrom::Right, 1, Easing::EaseOut, 0.3f)};
+        ui::Arriving(ui::Press(w, "WonRetryButton", &won, {520, 520, 200, 80}, "button", uiRef, retry, "Retry"), kRise),
+        ui::Arriving(ui::Press(w, "WonMapButton", &won, {760, 520, 200, 80}, "button", uiRef, "MapButton", "Map"),
+                     kRise),
+        ui::Arriving(caption, kFromLeft), ui::Arriving(of(ui.GOW_totalCoinsEarned), kFromRight)};
     stages.particles = {ui::Hidden(ui::Picture(w, "WonCoinBurstLeft", &won, {400, 300, 70, 70}, "coin")).ref(),
                         ui::Hidden(ui::Picture(w, "WonCoinBurstRight", &won, {880, 300, 70, 70}, "coin")).ref()};
     return won;

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/interface/BarMoves.h"
+#include "game/interface/Typewriter.h"
 #include "game/progression/GUILevelAnim.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/LevelTutorial.h"
@@ -18,6 +20,7 @@
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheBoostTutorial.h"
 #include "game/progression/TheLevelManager.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
 
 namespace game {
@@ -154,9 +157,18 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
-    GameObject& c = ui::Picture(w, "LevelPanelCard", &p, {640, 400, 620, 520}, "card", ui::kCard);
-    ui::Label(w, "LevelPanelCardTitle", &c, {600, 185, 160, 56}, "Level", 40, ui::kLight);
-    lm.levelNumberText = ui::Label(w, "LevelNumberText", &c, {690, 185, 90, 56}, "1", 44, ui::kLight);
+    GameObject& panelCard = ui::Picture(w, "LevelPanelCard", &p, {640, 400, 620, 520}, "card", ui::kCard);
+    ui::Label(w, "LevelPanelCardTitle", &panelCard, {600, 185, 160, 56}, "Level", 40, ui::kLight);
+    lm.levelNumberText = ui::Label(w, "LevelNumberText", &panelCard, {690, 185, 90, 56}, "1", 44, ui::kLight);
+    // The level's description, its goal and its rule, slides in each time the panel opens and
+    // out as it closes; the panel rests in its opening state between times.
+    GameObject& c = ui::Element(w, "LevelDescription", &panelCard, {640, 360, 580, 170});
+    p.AddComponent<LevelSelectionAnimation>().desc_panel =
+        ui::Arriving(c, {engine::MoveFrom::Right, 1, engine::Easing::EaseOut, 0.3f});
+    auto& anim = *p.GetComponent<engine::Animator>();
+    anim.states[0].events.push_back({0, "Calling_DescPanel", {}});
+    anim.states[1].events.push_back({0, "resetDescPanel", {}});
+    anim.states[1].next = anim.states[0].name;
     ui::Label(w, "MainGoalCaption", &c, {460, 300, 160, 44}, "Goal", 30);
     struct Icon {
         const char* name;
@@ -181,8 +193,9 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
         ui::Label(w, std::string(g.name) + "Words", &icon, {740, 410, 300, 44}, g.words, 28);
         lm.subGoalIcon.push_back(icon.ref());
     }
-    ui::Press(w, playMethod(info.map), &c, {640, 560, 260, 86}, "button", target, playMethod(info.map), "Play");
-    ui::Press(w, "CancelLevelMenu", &c, {910, 180, 64, 64}, "button", target, "CancelLevelMenu", "X");
+    ui::Press(w, playMethod(info.map), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.map),
+              "Play");
+    ui::Press(w, "CancelLevelMenu", &panelCard, {910, 180, 64, 64}, "button", target, "CancelLevelMenu", "X");
 }
 
 void buildBoostPanel(World& w, ObjRef& boostPanel, ObjRef& boostButton, ObjRef target) {
@@ -221,7 +234,10 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
     GameObject& dialog = ui::Hidden(ui::Picture(w, "TutorialDialog", nullptr, ui::kFullScreen, "shade", ui::kShade));
     dialog.GetComponent<engine::Image>()->raycastTarget = true;
     GameObject& box = ui::Picture(w, "TutorialDialogBox", &dialog, {640, 250, 760, 220}, "card", ui::kCard);
-    ui::Label(w, "TutorialTitle", &box, {640, 190, 700, 56}, "Welcome, Chef!", 40);
+    // The greeting's title types itself out each time the dialog shows.
+    ui::Label(w, "TutorialTitle", &box, {640, 190, 700, 56}, "Welcome, Chef!", 40)
+        ->gameObject()
+        .AddComponent<typewriter>();
     ui::Label(w, "TutorialBody", &box, {640, 280, 700, 90}, "Customers are waiting.\nYour restaurant opens today.", 28);
     tut.tutDialog = dialog.ref();
     tut.tutHand = ui::Hidden(ui::Picture(w, "TutorialHand", nullptr, {150, 560, 80, 80}, "tap_hand")).ref();

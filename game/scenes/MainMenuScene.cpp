@@ -2,7 +2,10 @@
 #include "engine/ui/Text.h"
 #include "game/progression/GUIExitAnim.h"
 #include "game/progression/GUISettingAnim.h"
+#include "game/interface/BarMoves.h"
+#include "game/interface/ExitUIAnimation.h"
 #include "game/progression/MainMenu.h"
+#include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/MenuScenes.h"
 
@@ -13,6 +16,8 @@ namespace {
 using engine::AnimatorState;
 using engine::GameObject;
 using engine::World;
+
+constexpr float kMenuBarsDelay = 0.1f;
 
 // The settings panel: the music and the sound toggle, each holding its on and off icon.
 void settings(World& w, MainMenu& menu, engine::ObjRef target) {
@@ -56,16 +61,27 @@ void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
     menu.freeCoins = offer.ref();
 }
 
+// The exit dialog slides in in stages each time it opens, and everything on it slides out as it closes.
 void exitDialog(World& w, MainMenu& menu, engine::ObjRef target) {
+    engine::AnimatorState closing = ui::Closing("ExitPanel_OUT", "Panel_Out", "ExitPanel_IN");
+    closing.events.push_back({0, "Reset", {}});
     GameObject& panel =
-        ui::Panel(w, "ExitPanel", {{"ExitPanel_IN", ui::kPanelSeconds, "", {}},
-                                   ui::Closing("ExitPanel_OUT", "Panel_Out", "ExitPanel_IN")});
+        ui::Panel(w, "ExitPanel", {{"ExitPanel_IN", ui::kPanelSeconds, "", {{0, "callExitUi", {}}}}, closing});
     panel.AddComponent<GUIExitAnim>();
+    auto& stages = panel.AddComponent<ExitUIAnimation>();
     GameObject& card = ui::Picture(w, "ExitCard", &panel, {640, 400, 560, 380}, "card", ui::kCard);
-    ui::Label(w, "ExitTitle", &card, {640, 240, 480, 44}, "Leaving already?", 36, ui::kLight);
-    ui::Label(w, "ExitQuestion", &card, {640, 360, 480, 50}, "Do you want to quit the game?", 30);
-    ui::Action(w, "ExitYesButton", &card, {520, 490, 200, 80}, target, "Yes");
-    ui::Action(w, "ExitNoButton", &card, {760, 490, 200, 80}, target, "No");
+    stages.bg = ui::Arriving(card, {engine::MoveFrom::Top, 1, engine::Easing::EaseOut, 0.3f});
+    stages.title = ui::Arriving(
+        *ui::Label(w, "ExitTitle", &card, {640, 240, 480, 44}, "Leaving already?", 36, ui::kLight).gameObject(),
+        {engine::MoveFrom::None, 0.1f, engine::Easing::Back, 0.3f});
+    stages.image = ui::Arriving(ui::Picture(w, "ExitPicture", &card, {640, 300, 70, 70}, "guide_chef"),
+                                {engine::MoveFrom::Left, 1, engine::Easing::EaseOut, 0.3f});
+    stages.topgames = ui::Arriving(
+        *ui::Label(w, "ExitQuestion", &card, {640, 380, 480, 50}, "Do you want to quit the game?", 30).gameObject(),
+        {engine::MoveFrom::Right, 1, engine::Easing::EaseOut, 0.3f});
+    constexpr engine::EntranceSettings kRise{engine::MoveFrom::Bottom, 1, engine::Easing::Back, 0.3f};
+    stages.buttons = {ui::Arriving(ui::Action(w, "ExitYesButton", &card, {520, 490, 200, 80}, target, "Yes"), kRise),
+                      ui::Arriving(ui::Action(w, "ExitNoButton", &card, {760, 490, 200, 80}, target, "No"), kRise)};
     menu.ExitPanel = panel.ref();
 }
 
@@ -85,24 +101,38 @@ void BuildMainMenu(World& w) {
     MainMenu& menu = controller.AddComponent<MainMenu>();
     const engine::ObjRef target = controller.ref();
 
-    ui::Picture(w, "TitleChefLeft", nullptr, {250, 170, 120, 120}, "menu_chef");
-    ui::Picture(w, "TitleChefRight", nullptr, {1030, 170, 120, 120}, "menu_chef");
-    ui::Label(w, "GameTitle", nullptr, {640, 170, 640, 110}, "Cooking Restaurant", 72, {0.75f, 0.25f, 0.1f, 1});
+    GameObject& title =
+        *ui::Label(w, "GameTitle", nullptr, {640, 170, 640, 110}, "Cooking Restaurant", 72, {0.75f, 0.25f, 0.1f, 1})
+             .gameObject();
+    ui::Picture(w, "TitleChefLeft", &title, {250, 170, 120, 120}, "menu_chef");
+    ui::Picture(w, "TitleChefRight", &title, {1030, 170, 120, 120}, "menu_chef");
 
-    ui::Picture(w, "CoinsCounter", nullptr, {150, 50, 240, 64}, "coin_counter");
-    menu.coinsText = ui::Label(w, "coinsText", nullptr, {185, 50, 150, 50}, "0", 34, ui::kLight);
-    ui::Picture(w, "GemsCounter", nullptr, {410, 50, 240, 64}, "gem_counter");
-    menu.gemsText = ui::Label(w, "gemsText", nullptr, {445, 50, 150, 50}, "0", 34, ui::kLight);
+    GameObject& counters = ui::Element(w, "MenuCounters", nullptr, {280, 50, 520, 80});
+    ui::Picture(w, "CoinsCounter", &counters, {150, 50, 240, 64}, "coin_counter");
+    menu.coinsText = ui::Label(w, "coinsText", &counters, {185, 50, 150, 50}, "0", 34, ui::kLight);
+    ui::Picture(w, "GemsCounter", &counters, {410, 50, 240, 64}, "gem_counter");
+    menu.gemsText = ui::Label(w, "gemsText", &counters, {445, 50, 150, 50}, "0", 34, ui::kLight);
 
     GameObject& play = ui::Action(w, "PlayButton", nullptr, {640, 400, 360, 130}, target, "Play");
     play.transform.GetChild(0)->GetComponent<engine::Text>()->fontSize = 56;
+    GameObject& buttonRow = ui::Element(w, "MenuButtonRow", nullptr, {640, 640, 980, 80});
     const char* const row[][2] = {{"SettingButton", "Settings"},
                                   {"RateUsButton", "Rate us"},
                                   {"shareText", "Share"},
                                   {"MoreGamesButton", "More games"},
                                   {"GameExitButton", "Exit"}};
     for (int i = 0; i < 5; ++i)
-        ui::Action(w, row[i][0], nullptr, {240.0f + 200.0f * static_cast<float>(i), 640, 180, 80}, target, row[i][1]);
+        ui::Action(w, row[i][0], &buttonRow, {240.0f + 200.0f * static_cast<float>(i), 640, 180, 80}, target,
+                   row[i][1]);
+
+    // The menu's bars come in with everything on them as the screen opens.
+    GameObject& bars = w.CreateObject("MenuBars");
+    bars.AddComponent<MainMenuAnimationController>().Menu_panels = {
+        ui::Arriving(title, {engine::MoveFrom::Top, 1, engine::Easing::EaseOut, 0.5f}),
+        ui::Arriving(counters, {engine::MoveFrom::Left, 1, engine::Easing::EaseOut, 0.45f}),
+        ui::Arriving(play, {engine::MoveFrom::None, 0.1f, engine::Easing::Back, 0.55f}),
+        ui::Arriving(buttonRow, {engine::MoveFrom::Bottom, 1, engine::Easing::Back, 0.6f})};
+    ui::CallAfterShowing(bars, "MenuBars_IN", "loadMenu_Bars", kMenuBarsDelay);
 
     freeCoinOffer(w, menu, target);
     settings(w, menu, target);

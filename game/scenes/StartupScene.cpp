@@ -2,7 +2,7 @@
 #include "engine/core/World.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/TheBackgroundMusic.h"
-#include "game/scenes/InterfaceParts.h"
+#include "game/scenes/MenuParts.h"
 #include "game/scenes/StartupScene.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 // which moves on to the main menu a second later. The manager and the menu music player are
 // kept for the whole run.
 void BuildStartup(engine::World& w) {
-    ui::ScreenCamera(w, {0.98f, 0.78f, 0.42f, 1});
+    ui::ScreenBasics(w, "StartupSound", "Startup", "menu_background", {0.99f, 0.86f, 0.62f, 1});
     ui::Label(w, "StartupTitle", nullptr, {640, 340, 900, 140}, "Restaurant", 96, ui::kInk);
     ui::Label(w, "StartupLoading", nullptr, {640, 480, 600, 60}, "Loading...", 36, ui::kInk);
 

@@ -21,9 +21,10 @@ using HeadlessRun = RunFixture;
 
 TEST_F(HeadlessRun, SameSeedSameReport) {
     const std::string report1 = (dir_ / "a.json").string(), report2 = (dir_ / "b.json").string();
-    ASSERT_EQ(run({"--headless", "--seconds", "20", "--seed", "7", "--report", report1}), 0);
-    fs::remove_all(dir_ / "save");
-    ASSERT_EQ(run({"--headless", "--seconds", "20", "--seed", "7", "--report", report2}), 0);
+    for (const std::string& r : {report1, report2}) {
+        fs::remove_all(dir_ / "save");
+        ASSERT_EQ(run({"--headless", "--seconds", "20", "--scene", "BurgerGame", "--seed", "7", "--report", r}), 0);
+    }
     EXPECT_EQ(report("a.json"), report("b.json"));
 }
 
@@ -52,7 +53,7 @@ TEST_F(HeadlessRun, ReportShowsSeatedCustomersLosingPatience) {
 
 TEST_F(HeadlessRun, PrefsAndScriptTapsReachTheGame) {
     const std::string script = file("s.txt", "# a comment\n\n2 tapxy 10 10\n3 back\n");
-    ASSERT_EQ(run({"--headless", "--seconds", "4", "--pref", "TotalLolipop=int:3", "--pref", "Name=string:a b",
+    ASSERT_EQ(run({"--headless", "--seconds", "4", "--scene", "BurgerGame", "--pref", "TotalLolipop=int:3", "--pref", "Name=string:a b",
                    "--pref", "Volume=float:0.5", "--script", script, "--report", (dir_ / "r.json").string()}),
               0);
     std::map<std::string, nlohmann::json> prefs;
@@ -162,6 +163,51 @@ TEST_F(HeadlessRun, SaveTroubleIsToldAndAnUnsavedRunEndsWithThree) {
         otherCopy.reset();
         fs::remove_all(save);
     }
+}
+
+// A plain run starts where a player starts: the start-up scene, then the main menu after a
+// second, with the first-run stock stored.
+TEST_F(HeadlessRun, WithNoSceneTheRunStartsAtStartUpAndReachesTheMainMenuAfterASecond) {
+    ASSERT_EQ(run({"--headless", "--seconds", "0.9", "--report", path("early.json")}), 0);
+    EXPECT_EQ(report("early.json")["scene"], "Startup");
+    fs::remove_all(dir_ / "save");
+    ASSERT_EQ(run({"--headless", "--seconds", "1.1", "--report", path("late.json")}), 0);
+    const nlohmann::json r = report("late.json");
+    EXPECT_EQ(r["scene"], "MainMenu");
+    EXPECT_EQ(r["isvideoAd"], 0);
+    std::map<std::string, nlohmann::json> prefs;
+    for (const auto& p : r["prefs"]) prefs[p["key"].get<std::string>()] = p["value"];
+    EXPECT_EQ(prefs["NewUser"], "Yes");
+    EXPECT_EQ(prefs["TotalGems"], 10);
+    bool musicPlays = false;
+    for (const auto& o : r["objects"])
+        if (o["tag"] == "BackgroundMusic") musicPlays = o["audio"]["isPlaying"] && !o["audio"]["mute"];
+    EXPECT_TRUE(musicPlays);
+}
+
+// Any registered scene can be the first; a level belongs to a play scene only.
+TEST_F(HeadlessRun, SceneAndLevelChoicesAreCheckedAgainstTheRegisteredScenes) {
+    EXPECT_EQ(run({"--headless", "--seconds", "0.1", "--scene", "ShopStage"}), 0);
+    EXPECT_EQ(run({"--headless", "--seconds", "0.1", "--scene", "Level", "--pref", "UnlockLevel=int:3"}), 0);
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--scene", "MainMenu", "--level", "3"}, "--level chooses the level of a play scene"},
+        {{"--level", "2"}, "not of \"Startup\""},
+        {{"--scene", "Kitchen"}, "unknown scene \"Kitchen\" (Startup, MainMenu, ShopStage, BurgerGame"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless", "--seconds", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(args), 2) << c.message;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.message;
+    }
+    const std::string usage = UsageText();
+    EXPECT_NE(usage.find("Startup, MainMenu, ShopStage, BurgerGame, DonutGame, PizzaGame, Level"), std::string::npos)
+        << usage;
 }
 
 // Stores a value, then asks to quit, on the given frame: as the exit dialog's yes does.

@@ -185,14 +185,18 @@ TEST_F(AnimatedElementTest, ButtonsAnswerWhereTheyStandAndTheReportShowsTheMove)
     ASSERT_TRUE(engine::QueueTap(world, "Label"));
     world.Step(kFrame);
     EXPECT_FALSE(world.currentSelected) << "nor can it be touched where it waits";
+    panel->MoveIn(MoveScope::WithChildren);
+    enginetest::Steps(world, 13);
+    ASSERT_TRUE(engine::QueueTap(world, "Label"));
+    world.Step(kFrame);
+    EXPECT_FALSE(world.currentSelected) << "nor on its way in";
     nlohmann::json report = engine::ReportWorld(world);
     const auto labelReport = std::find_if(report["objects"].begin(), report["objects"].end(),
                                           [](const nlohmann::json& o) { return o["name"] == "Label"; });
     ASSERT_NE(labelReport, report["objects"].end());
     EXPECT_TRUE(labelReport->contains("at"));
 
-    panel->MoveIn(MoveScope::WithChildren);
-    enginetest::Steps(world, 15);
+    enginetest::Steps(world, 1);
     ASSERT_TRUE(engine::QueueTap(world, "Label"));
     world.Step(kFrame);
     EXPECT_EQ(world.currentSelected, label->gameObjectRef());

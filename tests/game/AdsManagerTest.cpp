@@ -283,6 +283,23 @@ TEST_F(StartupRun, ARunWithoutAManagerSkipsAdvertisementsWithOneLine) {
     EXPECT_EQ(lines, 1);
 }
 
+TEST_F(StartupRun, AMissingServiceIsReplacedByItsOfflineOneWithOneLine) {
+    w.services.adNetwork.reset();
+    w.services.videoAds.reset();
+    w.services.platform.reset();
+    game::AdsManager& ads = start();
+    ads.ShowRewardedVideo();
+    ads.ShowVideoOrNetworkAd();
+    w.services.device().OpenURL("https://example.com");
+    w.services.device().ShareText("a", "b");
+    EXPECT_EQ(game::MainMenu::isvideoAd, -1);
+    for (const char* what : {"No advertising network service", "No video advertising service", "No page and share service"}) {
+        int lines = 0;
+        for (const auto& l : w.log.lines()) lines += l.find(what) != std::string::npos;
+        EXPECT_EQ(lines, 1) << what;
+    }
+}
+
 TEST_F(StartupRun, OneMusicPlayerForTheRunThatTheSettingCanSilence) {
     start();
     auto* first = game::TheBackgroundMusic::musicInstance.get();
@@ -308,6 +325,14 @@ TEST_F(StartupRun, OneMusicPlayerForTheRunThatTheSettingCanSilence) {
     EXPECT_TRUE(first->Call("PlayMusic", {}));
     EXPECT_FALSE(music.mute);
     EXPECT_TRUE(music.isPlaying());
+
+    // A player without its source does nothing, and says so once.
+    first->_audioSource = {};
+    first->PlayMusic();
+    first->StopMusic();
+    int lines = 0;
+    for (const auto& l : w.log.lines()) lines += l.find("no audio source") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ public:
             if (const auto* a = o->GetComponent<AnimatedElement>()) {
                 const Phase p = a->phase();
                 if (write && p != phases_[o] && (p == Phase::MovingIn || p == Phase::MovingOut))
-                    add(o->name + (p == Phase::MovingIn ? " in" : " out") + (a->carriesChildren() ? " with children" : ""));
+                    add(o->name + (p == Phase::MovingIn ? " in" : " out") +
+                        (a->carriesChildren() ? " with children" : ""));
                 phases_[o] = p;
                 const std::string s = settings(*a);
                 if (write && s != settings_[o]) add(o->name + " entrance " + s);
@@ -423,7 +424,8 @@ TEST_F(InterfaceBars, ThePointerBarFollowsThePointerAcrossTheScreenAndKeepsItsPl
     struct Case {
         int screenWidth;
         float x, cutoff;
-    } cases[] = {{1280, 0, 0}, {1280, 1280, 1}, {1280, 320, 0.25f}, {1920, 1920, 1}, {1920, 960, 0.5f}, {1280, 1500, 1}};
+    } cases[] = {{1280, 0, 0},       {1280, 1280, 1},   {1280, 320, 0.25f},
+                 {1920, 1920, 1},    {1920, 960, 0.5f}, {1280, 1500, 1}};
     for (const Case& c : cases) {
         world.screen.width = c.screenWidth;
         engine::QueueTapAt(world, c.x, 10);
@@ -466,7 +468,8 @@ TEST_F(Typewriter, TypesALetterEveryTenthOfASecond) {
         seconds(0.01);
         seen.push_back(shown());
     }
-    const std::vector<std::string> expected = {"H", "He", "He", "Hel", "Hel", "Hell", "Hell", "Hello", "Hello", "Hello"};
+    const std::vector<std::string> expected = {"H",    "He",   "He",    "Hel",   "Hel",
+                                               "Hell", "Hell", "Hello", "Hello", "Hello"};
     EXPECT_EQ(seen, expected) << "complete 0.4 s after it starts";
     EXPECT_FALSE(writer->typing()) << "it ends after the wait that follows the last letter";
 }

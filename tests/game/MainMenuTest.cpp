@@ -40,7 +40,10 @@ protected:
         if (before) before(world);
         ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
         frames(1);
+        step(kEntrance);  // the menu's bars come in before anyone taps them
     }
+    // Long enough for the menu's bars, and for the exit dialog's staged slide.
+    static constexpr double kEntrance = 1;
     // Starts as a player does: the start-up scene with its advertisement manager and music,
     // then the main menu a second later. The video service is a double.
     void fromStartUp() {
@@ -52,6 +55,7 @@ protected:
         step(1.2);
         ASSERT_EQ(world.activeSceneName(), "MainMenu");
         frames(1);
+        step(kEntrance);
     }
     MainMenu& menu() { return *world.FindObjectOfType<MainMenu>(); }
     CountingVideo* video = nullptr;
@@ -144,6 +148,7 @@ TEST_F(MainMenuScreen, MusicSettingSwitchesTheMenuMusicKeptFromStartUp) {
     game::TheBackgroundMusic::musicInstance->StopMusic();
     ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
     frames(1);
+    step(kEntrance);
     EXPECT_FALSE(music.isPlaying());
     EXPECT_TRUE(menu().musicOn->activeSelf());
     ASSERT_TRUE(tap("SettingButton"));
@@ -215,6 +220,7 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
         EXPECT_TRUE(active("ExitPanel")) << press;
         // Each press asks for an advertisement (none is ready, so none shows).
         EXPECT_GT(video->asked.size(), asked);
+        step(kEntrance);
         ASSERT_TRUE(tap("ExitNoButton"));
         EXPECT_TRUE(active("ExitPanel"));
         step(0.3);
@@ -223,6 +229,7 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
     // The exit button does the same as the back key, and yes ends the run after its frame.
     ASSERT_TRUE(tap("GameExitButton"));
     EXPECT_TRUE(active("ExitPanel"));
+    step(kEntrance);
     EXPECT_FALSE(world.quitRequested());
     ASSERT_TRUE(tap("ExitYesButton"));
     EXPECT_TRUE(world.quitRequested());

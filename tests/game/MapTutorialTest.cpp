@@ -1,11 +1,19 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/interface/Typewriter.h"
 #include "tests/game/MapFixture.h"
 
 namespace {
 
-using MapTutorial = MapFixture;
+class MapTutorial : public MapFixture {
+protected:
+    // The text a label types itself out to.
+    std::string typing(std::string_view label) const {
+        const auto* t = find<game::typewriter>(label);
+        return t ? t->story : "<none>";
+    }
+};
 
 // A new player's first visit: the greeting's own words after 0.5 s for 4.1 s, a pause of
 // 0.33 s, then the call to play with the hand for 3 s; the boost panel stays hidden.
@@ -18,16 +26,18 @@ TEST_F(MapTutorial, ANewPlayerIsGreetedOnceOnTheBurgerMap) {
     step(0.1);
     ASSERT_TRUE(shown("TutorialDialog"));
     EXPECT_TRUE(backdrop());
-    EXPECT_EQ(text("TutorialTitle"), "Welcome, Chef!");
+    EXPECT_EQ(typing("TutorialTitle"), "Welcome, Chef!");
+    EXPECT_LT(text("TutorialTitle").size(), 14u) << "the title types itself out";
     EXPECT_FALSE(shown("BoostPanel"));
     step(4.0);
     EXPECT_TRUE(shown("TutorialDialog"));
+    EXPECT_EQ(text("TutorialTitle"), "Welcome, Chef!");
     step(0.1);
     EXPECT_FALSE(shown("TutorialDialog"));
     step(0.33);
     ASSERT_TRUE(shown("TutorialDialog"));
     EXPECT_FALSE(backdrop());
-    EXPECT_EQ(text("TutorialTitle"), "Let's Do It!");
+    EXPECT_EQ(typing("TutorialTitle"), "Let's Do It!");
     EXPECT_EQ(text("TutorialBody"), "Now start your first Burger Shop.");
     EXPECT_TRUE(shown("TutorialHand"));
     EXPECT_NE(world.prefs.GetString("FirstTutorial", ""), "Done");
@@ -56,7 +66,7 @@ TEST_F(MapTutorial, TheBoostHintLeadsToThePagesUntilSkippedOrFinished) {
         open("Level");
         step(0.55);
         ASSERT_TRUE(shown("TutorialDialog"));
-        EXPECT_EQ(text("TutorialTitle"), "Do You Know About Boost?");
+        EXPECT_EQ(typing("TutorialTitle"), "Do You Know About Boost?");
         EXPECT_EQ(text("TutorialBody"), "There are several Boost in the game.\nLet's Check out!");
         step(3.3);
         EXPECT_FALSE(shown("TutorialDialog"));
