@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it. Extra arguments go to the game.
+# Installs what is missing, builds the game (only the game: not its tests or benchmarks) and
+# starts it. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh build
-if [ $# -eq 0 ]; then
-  exec build/restaurant
-fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target restaurant --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 exec build/restaurant "$@"

@@ -36,7 +36,7 @@ void MainMenu::References(engine::RefVisitor& v) {
 // --- life cycle
 
 void MainMenu::Awake() {
-    // Every later scene keeps this rate too.
+    // The window keeps 30 frames a second from here on.
     world().targetFrameRate = 30;
     body = build::kStoreLink;
     rateUsLink = build::kRatingLink;

@@ -265,6 +265,8 @@ void TheLevelManager::BonusGemOK() {
 
 void TheLevelManager::RateNow() {
     show(rateusPanel, false);
+    // No store on the desktop: the page it would open is logged.
+    Log(storeLink.empty() ? "Store page: no link configured" : "Open URL: " + storeLink);
     pref::Write(world().prefs, pref::kRateUs, -1);
 }
 

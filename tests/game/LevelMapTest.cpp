@@ -289,3 +289,25 @@ TEST_F(LevelMap, LeavingALevelByItsMapButtonArrivesOnTheMapWithTimeRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+using RatingPanel = MapFixture;
+
+// Rating now or later hides the panel and stores which; later closes by its animation.
+TEST_F(RatingPanel, RateNowAndLaterStoreTheirAnswer) {
+    open("Level");
+    engine::GameObject* panel = world.Find("LevelController")->GetComponent<game::TheLevelManager>()->rateusPanel.get();
+    panel->SetActive(true);
+    ASSERT_TRUE(tap("RateLater"));
+    EXPECT_EQ(getInt("RateUs"), 1);
+    EXPECT_TRUE(shown("RateUsPanel"));
+    step(0.3);
+    EXPECT_FALSE(shown("RateUsPanel"));
+    panel->SetActive(true);
+    ASSERT_TRUE(tap("RateNow"));
+    EXPECT_EQ(getInt("RateUs"), -1);
+    EXPECT_FALSE(shown("RateUsPanel"));
+}
+
+}  // namespace

@@ -6,11 +6,11 @@ namespace {
 
 using MapScript = RunFixture;
 
-// From a fresh save on the burger map: level 1 chosen, played and won, and its map button
-// back to the map with level 2 open, marked, and time running.
-TEST_F(MapScript, AFreshSaveWinsLevelOneFromTheMapAndComesBackToLevelTwoOpen) {
-    ASSERT_EQ(run({"--headless", "--seconds", "73", "--scene", "Level", "--seed", "1", "--script",
-                   keptScript("map_win_level1.txt"), "--report", path("r.json")}),
+// From a fresh save at the main menu: the burger restaurant's map, level 1 chosen, played
+// and won, and its map button back to the map with level 2 open, marked, and time running.
+TEST_F(MapScript, AFreshSaveGoesFromTheMenuToLevelOneAndComesBackToLevelTwoOpen) {
+    ASSERT_EQ(run({"--headless", "--seconds", "75", "--scene", "MainMenu", "--seed", "1", "--script",
+                   keptScript("menu_win_level1.txt"), "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
     EXPECT_EQ(r["scene"], "Level");

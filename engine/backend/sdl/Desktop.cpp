@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/backend/sdl/DrawContext.h"
 #include "engine/backend/sdl/InterfaceDraw.h"
@@ -26,6 +27,16 @@ bool glOnTheCpu(SDL_Renderer* renderer) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+// Without a GPU device (a virtual X server, a container) GL would run on the CPU and stay
+// loaded, tens of megabytes and a thread per core, for nothing: draw in software from the start.
+bool noGpu() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("render", 0) == 0 || entry.path().filename().string().rfind("card", 0) == 0)
+            return false;
+    return true;
 }
 
 constexpr Color kBars{0.16f, 0.12f, 0.10f, 1};
@@ -55,7 +66,7 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::str
     // Smooth scaling for text. The offscreen driver has no GPU: draw in software straight into
     // the window's memory, not through a GL context it would have to load.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (driver == "offscreen" || driver == "dummy") {
+    if (driver == "offscreen" || driver == "dummy" || noGpu()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -66,7 +77,9 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::str
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = forced && std::strcmp(forced, "software") == 0;
+    if (!software) d->renderer_.reset(SDL_CreateRenderer(d->window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (d->renderer_ && glOnTheCpu(d->renderer_.get())) {
         d->renderer_.reset();
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -152,13 +165,17 @@ bool Desktop::PumpEvents(World& world) {
 
 void Desktop::Draw(const World& world) {
     const Camera* camera = Camera::main(world);
-    // Bars around the play area; drawing inside it is clipped to it.
+    // Bars around the play area, when there are any; drawing inside it is clipped to it.
     SDL_RenderSetViewport(renderer_.get(), nullptr);
-    painter_->Clear(kBars);
-    const PlayArea area = playArea();
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+    const PlayArea area = FitPlayArea(dw, dh);
+    const Color background = camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1};
+    const bool bars = area.width < dw || area.height < dh;
+    painter_->Clear(bars ? kBars : background);
     const SDL_Rect view{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(renderer_.get(), &view);
-    painter_->Fill(camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1});
+    if (bars) painter_->Fill(background);
     if (camera && world.screen.height > 0 && camera->orthographicSize > 0) {
         const float ppu = static_cast<float>(world.screen.height) / (2 * camera->orthographicSize);
         const float uiScale = std::min(static_cast<float>(world.screen.width) / kCanvasWidth,

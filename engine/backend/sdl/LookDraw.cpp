@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 
 #include "engine/backend/sdl/ShapeGeometry.h"
@@ -50,7 +52,10 @@ void DrawLookParts(DrawContext& ctx, const Look& look, const Color& tint, float 
         } else if (!p.text.empty()) {
             drawText(ctx, p, tint, cx, cy, pw, ph);
         } else {
-            ctx.painter.Draw(BuildShape(p, tint, pw, ph), {cx, cy, at.degrees, at.flipX, at.flipY});
+            // a part of a kept look at one size and tint is the same picture every frame
+            std::uint64_t key = reinterpret_cast<std::uintptr_t>(&p);
+            for (const float v : {pw, ph, tint.r, tint.g, tint.b, tint.a}) key = (key ^ std::hash<float>{}(v)) * 1099511628211ull;
+            ctx.painter.Draw(key, [&] { return BuildShape(p, tint, pw, ph); }, {cx, cy, at.degrees, at.flipX, at.flipY});
         }
     }
 }

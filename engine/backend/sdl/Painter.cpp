@@ -216,37 +216,56 @@ std::uint64_t Painter::keyOf(const ShapeGeometry& g, const Placement& at) {
 void Painter::Draw(const ShapeGeometry& g, const Placement& at) {
     if (g.parts.empty() || fillPlainRect(g, at)) return;
     const std::uint64_t key = keyOf(g, at);
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        // Bounds of the turned shape, with room for the rim and the soft edge.
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (const Points& pts : placed(&ShapePart::outer, g, {0, 0, at.degrees, at.flipX, at.flipY}))
-            for (const SDL_FPoint& p : pts) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        const float margin = g.outlineWidth * 2 + 3;
-        const int w = static_cast<int>(std::ceil(x1 - x0 + 2 * margin)), h = static_cast<int>(std::ceil(y1 - y0 + 2 * margin));
-        if (w <= 0 || h <= 0) return;
-        if (static_cast<long long>(w) * h > 4096LL * 4096LL) {  // too big to keep: draw it straight
-            rasterise(renderer_, g, at);
-            return;
-        }
-        const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!surface) return;
-        SDL_FillRect(surface.get(), nullptr, 0);
-        const RendererPtr soft(SDL_CreateSoftwareRenderer(surface.get()));
-        if (!soft) return;
-        SDL_SetRenderDrawBlendMode(soft.get(), SDL_BLENDMODE_BLEND);
-        const float ox = margin - x0, oy = margin - y0;
-        rasterise(soft.get(), g, {ox, oy, at.degrees, at.flipX, at.flipY});
-        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (!texture) return;
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        it = cache_.emplace(key, Cached{std::move(texture), w, h, ox, oy, 0}).first;
-    }
+    if (!blit(key, at)) keep(key, g, at);
+}
+
+void Painter::Draw(std::uint64_t key, const std::function<ShapeGeometry()>& build, const Placement& at) {
+    // the turn and the mirroring change the pixels kept; the place does not
+    const float degrees = std::round(at.degrees * 2) / 2;
+    key = (key ^ std::hash<float>{}(degrees)) * 1099511628211ull + (at.flipX ? 2 : 0) + (at.flipY ? 1 : 0);
+    if (blit(key, at)) return;
+    const ShapeGeometry g = build();
+    if (g.parts.empty() || fillPlainRect(g, at)) return;
+    keep(key, g, at);
+}
+
+bool Painter::blit(std::uint64_t key, const Placement& at) {
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) return false;
     Cached& c = it->second;
     c.usedInFrame = frame_;
     const SDL_FRect dst{std::round(at.x - c.originX), std::round(at.y - c.originY), static_cast<float>(c.w),
                         static_cast<float>(c.h)};
     SDL_RenderCopyF(renderer_, c.texture.get(), nullptr, &dst);
+    return true;
+}
+
+// Draws the shape once into a texture of its own, keeps it under `key` and shows it.
+void Painter::keep(std::uint64_t key, const ShapeGeometry& g, const Placement& at) {
+    // Bounds of the turned shape, with room for the rim and the soft edge.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Points& pts : placed(&ShapePart::outer, g, {0, 0, at.degrees, at.flipX, at.flipY}))
+        for (const SDL_FPoint& p : pts) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    const float margin = g.outlineWidth * 2 + 3;
+    const int w = static_cast<int>(std::ceil(x1 - x0 + 2 * margin)), h = static_cast<int>(std::ceil(y1 - y0 + 2 * margin));
+    if (w <= 0 || h <= 0) return;
+    if (static_cast<long long>(w) * h > 4096LL * 4096LL) {  // too big to keep: draw it straight
+        rasterise(renderer_, g, at);
+        return;
+    }
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return;
+    SDL_FillRect(surface.get(), nullptr, 0);
+    const RendererPtr soft(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!soft) return;
+    SDL_SetRenderDrawBlendMode(soft.get(), SDL_BLENDMODE_BLEND);
+    const float ox = margin - x0, oy = margin - y0;
+    rasterise(soft.get(), g, {ox, oy, at.degrees, at.flipX, at.flipY});
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    cache_.emplace(key, Cached{std::move(texture), w, h, ox, oy, 0});
+    blit(key, at);
 }
 
 void Painter::EndFrame() {

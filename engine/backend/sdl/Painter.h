@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // Keeps later drawing inside the rectangle (centre and size, screen pixels); null lifts it.
     void Clip(const ScreenRect* inside) const;
     void Draw(const ShapeGeometry& g, const Placement& at);
+    // The same, for a shape the caller names by a key of its own (a look's part at a size, a
+    // tint and a turn): once its pixels are kept, later frames skip building its geometry.
+    void Draw(std::uint64_t key, const std::function<ShapeGeometry()>& build, const Placement& at);
     // Lets go of shapes not drawn for a while.
     void EndFrame();
 
@@ -42,6 +46,8 @@ private:
     static std::uint64_t keyOf(const ShapeGeometry& g, const Placement& at);
     static std::vector<Points> placed(const std::vector<Pt> ShapePart::*which, const ShapeGeometry& g,
                                       const Placement& at);
+    bool blit(std::uint64_t key, const Placement& at);
+    void keep(std::uint64_t key, const ShapeGeometry& g, const Placement& at);
     void rasterise(SDL_Renderer* target, const ShapeGeometry& g, const Placement& at);
     void convex(const Points& pts, const SDL_Color& c);
     void band(const Points& outer, const Points& inner, const SDL_Color& c);
