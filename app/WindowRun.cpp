@@ -2,6 +2,7 @@
 
 #ifdef RESTAURANT_HAVE_SDL
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@ void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold)
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto file = std::make_shared<std::ofstream>(folder / "restaurant.log", std::ios::trunc);
+    log.echo = false;
     if (!*file) {
         if (folderTroubleTold) return;
         std::fprintf(stderr, "restaurant: cannot write the log in %s; it is not kept\n", folder.string().c_str());
@@ -45,15 +47,14 @@ void logToFile(engine::Log& log, const Options& options, bool folderTroubleTold)
     }
     for (const std::string& line : log.lines()) *file << line << '\n';
     file->flush();
-    log.echo = false;
     log.sink = [file](const std::string& line) { *file << line << '\n' << std::flush; };
 }
 
 }  // namespace
 
-// Plays in a window at up to 60 frames a second with real frame times, until the window is
-// closed, the game quits or the given seconds have run; a screenshot is taken of the last
-// frame drawn.
+// Plays in a window at the game's target frame rate (60 until it sets one) with real frame
+// times, sleeping between frames, until the window is closed, the game quits or the given
+// seconds have run; a screenshot is taken of the last frame drawn.
 int RunWindow(const Options& options) {
     const bool timed = options.seconds >= 0 || !options.screenshot.empty();
     if (!haveDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
@@ -95,7 +96,11 @@ int PlayWindow(Session& session, const Options& options) {
     world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+    // The game's target frame rate, kept by sleeping between frames; 60 until it sets one.
+    auto framePeriod = [&world] {
+        const int rate = world.targetFrameRate > 0 ? std::min(world.targetFrameRate, 1000) : 60;
+        return std::chrono::microseconds(1'000'000 / rate);
+    };
     const double seconds = options.seconds >= 0 ? options.seconds : (options.screenshot.empty() ? -1 : 2.0);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start, next = start;
@@ -144,7 +149,7 @@ int PlayWindow(Session& session, const Options& options) {
         }
         if (finalFrame) break;
         // Sleep to the next frame; after a stall, start counting afresh rather than racing.
-        next += kFrame;
+        next += framePeriod();
         if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }

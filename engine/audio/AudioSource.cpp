@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -21,6 +23,10 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     if (playing_) world().soundCues.push_back({clip, 0, false, true, this});
     playing_ = false;
+}
+
+void AudioSource::Report(nlohmann::json& out) const {
+    out["audio"] = {{"clip", clip}, {"isPlaying", playing_}, {"mute", mute}};
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {

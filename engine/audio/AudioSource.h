@@ -35,6 +35,7 @@ public:
     const std::vector<std::string>& played() const { return played_; }
 
     void Awake() override;
+    void Report(nlohmann::json& out) const override;
 
 private:
     void emit(const std::string& what, bool looping);

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct Input {
 struct Screen {
     int width = 1280;
     int height = 800;
+    bool neverSleep = false;  // keep the screen awake while the game runs
 };
 
 // The running game: every object of the active scene (and those kept across scenes),
@@ -139,6 +141,11 @@ public:
     PreferenceStore prefs;
     Input input;
     Screen screen;
+    // Advertising, video ads, pages and sharing: offline stand-ins unless a test sets others.
+    Services services{log};
+    // The frame rate the window run keeps by waiting between frames; 0 or less: its own
+    // default. The headless run keeps its fixed frame time whatever this says.
+    int targetFrameRate = 0;
     // False in headless runs: stopwatches then read zero and reports repeat exactly.
     bool realClock = true;
     // Sound requests of this frame, for the back end; cleared as the next frame begins.

@@ -10,9 +10,9 @@ void AddDiningLooks(LookBook& book);     // room, customers, bubbles, bars, rewa
 void AddBurgerLooks(LookBook& book);
 void AddDonutLooks(LookBook& book);
 void AddPizzaLooks(LookBook& book);
-void AddUpgradeLooks(LookBook& book);  // the upgrade screens' items, tags, panels and tutorial
-void AddMenuLooks(LookBook& book);     // the main menu and the restaurant selection
-void AddMapLooks(LookBook& book);        // level maps and the boost shop
+void AddMenuLooks(LookBook& book);     // start-up, main menu, restaurant selection
+void AddMapLooks(LookBook& book);      // level maps and the boost shop
+void AddUpgradeLooks(LookBook& book);  // the upgrade screens; after the kitchens, whose looks it shows
 
 // The restaurant's warm flat palette.
 namespace palette {

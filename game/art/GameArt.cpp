@@ -8,7 +8,8 @@
 // ArtTables.h and calls it below; the generic interface looks ("card", "button", "label",
 // "plain", "locked", "coin_counter", "gem_counter", ...) are there for every screen to reuse.
 // A new clip gets its tone in GameTones(). The art tests build every registered scene and
-// fail on a sprite or clip that has no entry here.
+// fail on a sprite or clip that has no entry here; a component that switches its object's
+// sprite or plays clips from names it holds lists them in SceneArt.cpp, so the tests see them.
 #include "game/art/GameArt.h"
 
 #include <array>
@@ -26,9 +27,9 @@ engine::LookBook GameLooks() {
     art::AddBurgerLooks(book);
     art::AddDonutLooks(book);
     art::AddPizzaLooks(book);
-    art::AddUpgradeLooks(book);
     art::AddMenuLooks(book);
     art::AddMapLooks(book);
+    art::AddUpgradeLooks(book);
     return book;
 }
 
@@ -70,6 +71,11 @@ engine::ToneBook GameTones() {
         {"level_complete", chime(0, 4, 7, 0.5f)}, {"level_fail", chime(-5, -3, -7, 0.5f)},
         {"upgraded", chime(7, 4, 9, 0.35f)},
         {"juicer_7s", chime(-7, 0, 0, 0.35f)}, {"juicer_5s", chime(-5, 0, 0, 0.35f)}, {"juicer_3s", chime(-3, 0, 0, 0.35f)},
+        // the screens around the levels
+        {"Button", chime(3, 0, 0, 0.12f)},   {"ButtonSound", chime(3, 0, 0, 0.12f)}, {"popup", chime(0, 7, 12, 0.2f)},
+        {"PanelIn", chime(0, 7, 12, 0.2f)},  {"PanelOut", chime(12, -5, -12, 0.2f)},
+        {"PanelPopupIn", chime(2, 7, 12, 0.2f)}, {"PanelPopupOut", chime(14, -5, -12, 0.2f)},
+        {"Upgraded", chime(5, 4, 7, 0.4f)},
     };
 }
 

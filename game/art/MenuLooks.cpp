@@ -19,8 +19,8 @@ Look shopFront(const std::string& dish, Color awning) {
 
 Look locked(Look base) {
     for (LookPart& part : base.parts) part.color = {part.color.r * 0.55f, part.color.g * 0.55f, part.color.b * 0.55f, 1};
-    base.parts.push_back(Fill(Shape::Ellipse, {0.15f, 0.15f, 0.17f, 0.8f}, 0, 0.06f, 0.34f, 0.34f));
-    base.parts.push_back(Icon("🔒", 0, 0.06f, 0.26f));
+    base.parts.push_back(Fill(Shape::Ellipse, {0.15f, 0.15f, 0.17f, 0.85f}, 0.16f, -0.06f, 0.22f, 0.22f));
+    base.parts.push_back(Icon("🔒", 0.16f, -0.06f, 0.16f));
     return base;
 }
 
@@ -37,10 +37,10 @@ void AddMenuLooks(LookBook& book) {
     book["music_off"] = {{Fill(Shape::Ellipse, p::white), Icon("🎵", 0, 0, 0.6f), Icon("🚫", 0, 0, 0.8f)}};
     book["sound_on"] = {{Fill(Shape::Ellipse, p::white), Icon("🔊", 0, 0, 0.7f)}};
     book["sound_off"] = {{Fill(Shape::Ellipse, p::white), Icon("🔇", 0, 0, 0.7f)}};
-    book["gift"] = {{Icon("🎁")}};
+    book["menu_gift"] = {{Icon("🎁")}};
 
     // The restaurant selection: a street under a blue sky, the restaurants side by side.
-    book["shop_background"] = {{Flat(Shape::Box, {0.72f, 0.87f, 0.98f, 1}, 0, 0, 1, 1, 0),
+    book["selection_background"] = {{Flat(Shape::Box, {0.72f, 0.87f, 0.98f, 1}, 0, 0, 1, 1, 0),
                                 Flat(Shape::Box, {0.62f, 0.62f, 0.64f, 1}, 0, -0.42f, 1, 0.16f, 0),
                                 Flat(Shape::Box, p::white, 0, -0.42f, 1, 0.012f, 0),
                                 Icon("☁️", -0.36f, 0.3f, 0.12f), Icon("☁️", 0.3f, 0.36f, 0.1f)}};
@@ -49,9 +49,9 @@ void AddMenuLooks(LookBook& book) {
     book["shop_pizza"] = shopFront("🍕", p::orange);
     book["shop_donut_locked"] = locked(shopFront("🍩", p::strawberry));
     book["shop_pizza_locked"] = locked(shopFront("🍕", p::orange));
-    book["padlock"] = {{Icon("🔒")}};
-    book["arrow_right"] = {{Fill(Shape::Ellipse, p::white), Words("▶", p::orange, 0.06f, 0, 0.55f, 0.55f)}};
-    book["arrow_left"] = {{Fill(Shape::Ellipse, p::white), Words("◀", p::orange, -0.06f, 0, 0.55f, 0.55f)}};
+    book["selection_padlock"] = {{Icon("🔒")}};
+    book["selection_arrow_right"] = {{Fill(Shape::Ellipse, p::white), Words("▶", p::orange, 0.06f, 0, 0.55f, 0.55f)}};
+    book["selection_arrow_left"] = {{Fill(Shape::Ellipse, p::white), Words("◀", p::orange, -0.06f, 0, 0.55f, 0.55f)}};
 }
 
 }  // namespace game::art

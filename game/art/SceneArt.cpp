@@ -1,5 +1,7 @@
 #include "game/art/SceneArt.h"
 
+#include <array>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
@@ -12,7 +14,11 @@
 #include "game/kitchen/TheStoveController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
+#include "game/progression/MainMenu.h"
+#include "game/progression/TheBoostManager.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/progression/TheProductUpgrader.h"
+#include "game/progression/TheShopStageManager.h"
 #include "game/progression/TheUpgradeManager.h"
 
 namespace game {
@@ -72,6 +78,19 @@ void addComponent(const engine::GameObject& o, const engine::Component& c, Scene
               &snd->panel2PopupOUT})
             out.clips.insert(*clip);
         addAll(out.clips, snd->juicerMachine);
+    } else if (const auto* up = dynamic_cast<const TheProductUpgrader*>(&c)) {
+        addAll(s, up->productImages);
+        if (!up->unlockedPriceTag.empty()) s.insert(up->unlockedPriceTag);
+    } else if (const auto* um = dynamic_cast<const TheUpgradeManager*>(&c)) {
+        addAll(out.clips, std::array{um->PanelInSound, um->PanelOutSound, um->upgradedSound, um->buttonSound});
+    } else if (const auto* mm = dynamic_cast<const MainMenu*>(&c)) {
+        addAll(out.clips, std::array{mm->popupSound, mm->buttonSound});
+    } else if (const auto* lm = dynamic_cast<const TheLevelManager*>(&c)) {
+        addAll(out.clips, std::array{lm->panelPopup_IN, lm->panelPopup_OUT, lm->buttonSound});
+    } else if (const auto* bm = dynamic_cast<const TheBoostManager*>(&c)) {
+        if (!bm->buttonSound.empty()) out.clips.insert(bm->buttonSound);
+    } else if (const auto* sm = dynamic_cast<const TheShopStageManager*>(&c)) {
+        if (!sm->buttonSound.empty()) out.clips.insert(sm->buttonSound);
     }
 }
 

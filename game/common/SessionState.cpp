@@ -6,7 +6,9 @@
 #include "game/kitchen/ThePanController.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
+#include "game/progression/AdsManager.h"
 #include "game/progression/MainMenu.h"
+#include "game/progression/TheBackgroundMusic.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheBoostManager.h"
 #include "game/progression/TheLevelManager.h"
@@ -43,6 +45,8 @@ engine::ObjRef TheIngredientController::pizzaPan;
 engine::ObjRef ThePanController::currentOven;
 int MainMenu::isvideoAd;
 engine::ObjRef TheProductUpgrader::currentProductClicked;
+engine::CompRef<AdsManager> AdsManager::Instance;
+engine::CompRef<TheBackgroundMusic> TheBackgroundMusic::musicInstance;
 
 void ResetSessionState() {
     // The level record: written by the level operations, read by the play scene, never stored.
@@ -83,6 +87,10 @@ void ResetSessionState() {
     MainMenu::isvideoAd = 0;
     // The item tapped last on an upgrade screen.
     TheProductUpgrader::currentProductClicked = {};
+
+    // The run's advertisement manager and menu music player (handles: null once gone).
+    AdsManager::Instance = {};
+    TheBackgroundMusic::musicInstance = {};
 }
 
 namespace {

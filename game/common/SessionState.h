@@ -18,6 +18,8 @@ namespace game {
 //                               hotdogPlate, sausageStove, pizzaPan; ThePanController::currentOven
 //   the rewarded video's outcome, for the main menu   MainMenu::isvideoAd
 //   the upgrade screens         TheProductUpgrader::currentProductClicked (a handle)
+//   the run's advertisement manager and menu music player (handles)
+//                               AdsManager::Instance, TheBackgroundMusic::musicInstance
 // A new static that outlives a scene is declared in its class and defined and reset there.
 
 // Puts every one of them back to its start value, as a fresh run has them.

@@ -71,7 +71,7 @@ void TheMainUISystem::bankCoins(bool& once) {
 }
 
 void TheMainUISystem::showAd() const {
-    if (AdsManager* ads = world().FindObjectOfType<AdsManager>()) ads->ShowVideoOrNetworkAd();
+    if (AdsManager* ads = AdsManager::Find(world())) ads->ShowVideoOrNetworkAd();
 }
 
 void TheMainUISystem::tutorialOff() const {

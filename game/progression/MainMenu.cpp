@@ -7,6 +7,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/FirstRun.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/AdsManager.h"
 
@@ -114,8 +115,7 @@ void MainMenu::PlayButton() {
 }
 
 engine::Routine MainMenu::LoadingScreen(std::string level) {
-    world().LoadScene(level);
-    co_return;
+    return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
 void MainMenu::SettingButton() {
@@ -190,7 +190,7 @@ void MainMenu::GameExitButton() {
     show(ExitPanel, true);
 }
 
-void MainMenu::ExitYesButton() { Log("Quit"); }
+void MainMenu::ExitYesButton() { world().Quit(); }
 
 void MainMenu::ExitNoButton() {
     popSound();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Animation.h"
@@ -29,6 +30,7 @@ public:
     engine::CompRef<engine::Text> coinsText, gemsText;
     engine::ObjRef bgMusic;  // the menu music player, found at start
     engine::CompRef<engine::Image> loadingBar;
+    engine::AsyncOperation asyncOperation;
     std::string popupSound = "panel1_in";
     std::string buttonSound = "button";
     engine::CompRef<engine::AudioSource> audioSource;  // of the object tagged "MainMenu"

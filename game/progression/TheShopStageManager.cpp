@@ -5,6 +5,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 
 namespace game {
@@ -25,9 +26,13 @@ void TheShopStageManager::References(engine::RefVisitor& v) {
     v(giftPanel), v(loadingBar), v(audioSource);
 }
 
-float TheShopStageManager::scrollPosition() const { return position_; }
+float TheShopStageManager::scrollPosition() const {
+    return scrollView ? scrollView->horizontalNormalizedPosition() : 0;
+}
 
-void TheShopStageManager::SetScrollPosition(float position) { position_ = position; }
+void TheShopStageManager::SetScrollPosition(float position) {
+    if (scrollView) scrollView->SetHorizontalNormalizedPosition(position);
+}
 
 void TheShopStageManager::arrow(int which, bool on) const { show(nextPrev[static_cast<std::size_t>(which)], on); }
 
@@ -197,8 +202,7 @@ void TheShopStageManager::load(std::string levelName) {
 }
 
 engine::Routine TheShopStageManager::LoadingScreen(std::string levelName) {
-    world().LoadScene(levelName);
-    co_return;
+    return game::LoadingScreen(world(), std::move(levelName), loadingBar, asyncOperation);
 }
 
 void TheShopStageManager::BurgerShop() { load("Level"); }

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 
 namespace game {
 
@@ -25,13 +27,14 @@ public:
     static constexpr std::string_view kPizzaLockedText = "Complete 10 Donut Levels to Unlock Pizza Shop!";
 
     // --- scene data
-    engine::ObjRef scrollView;
+    engine::CompRef<engine::ScrollView> scrollView;
     std::array<engine::ObjRef, 2> nextPrev;  // [0] the right (next) arrow, [1] the left (previous)
     engine::ObjRef donutStage, pizzaStage;   // shown: that restaurant is open
     engine::ObjRef unlockPanel;              // its first child's first child holds the message
     engine::ObjRef okButton;
     engine::ObjRef giftPanel;
     engine::CompRef<engine::Image> loadingBar;  // its parent is the loading panel
+    engine::AsyncOperation asyncOperation;
     std::string buttonSound = "button";
     engine::CompRef<engine::AudioSource> audioSource;  // of the object tagged "ShopStage"
 
@@ -75,8 +78,6 @@ private:
     void leftGlide();
     void arrow(int which, bool on) const;
     void setMessage(std::string_view text) const;
-
-    float position_ = 0;
 };
 
 }  // namespace game

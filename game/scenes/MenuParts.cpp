@@ -48,7 +48,7 @@ engine::ObjRef GiftPanel(World& w, const std::string& method, engine::ObjRef tar
     GameObject& gift = Panel(w, "giftPanel");
     GameObject& card = Picture(w, "giftCard", &gift, {640, 400, 560, 380}, "card", kCard);
     Label(w, "giftTitle", &card, {640, 240, 480, 44}, "A gift for you!", 36, kLight);
-    Picture(w, "giftIcon", &card, {560, 370, 90, 90}, "gift");
+    Picture(w, "giftIcon", &card, {560, 370, 90, 90}, "menu_gift");
     Label(w, "giftAmount", &card, {680, 370, 160, 60}, "5000", 40);
     Action(w, method, &card, {640, 490, 220, 80}, target, "Collect");
     return gift.ref();
@@ -56,6 +56,7 @@ engine::ObjRef GiftPanel(World& w, const std::string& method, engine::ObjRef tar
 
 engine::CompRef<engine::Image> LoadingBar(World& w) {
     GameObject& panel = Panel(w, "LoadingPanel");
+    panel.GetComponent<engine::Image>()->color = {0.1f, 0.07f, 0.05f, 0.9f};  // the screen being left fades away
     Label(w, "LoadingText", &panel, {640, 340, 600, 70}, "Loading...", 48, kLight);
     Picture(w, "LoadingBarTrack", &panel, {640, 440, 620, 44}, "bar_bg", {0.2f, 0.2f, 0.22f, 0.9f});
     GameObject& bar = Picture(w, "loadingBar", &panel, {640, 440, 600, 30}, "bar", {0.33f, 0.8f, 0.07f, 1});

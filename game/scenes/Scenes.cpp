@@ -5,6 +5,7 @@
 #include "game/scenes/LevelMaps.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/PlayScenes.h"
+#include "game/scenes/StartupScene.h"
 #include "game/scenes/UpgradeScenes.h"
 
 namespace game {
@@ -17,6 +18,7 @@ bool IsPlayScene(std::string_view name) {
 // "DonutGame" 4, "PizzaGame" 5, the maps "Level" 6, "LevelDonut" 7, "PizzaLevel" 8, the upgrade
 // screens "Upgrade" 9, "DonutUpgrade" 10, "PizzaUpgrade" 11, and "BoostShop" 12.
 void RegisterScenes(engine::World& world) {
+    world.RegisterScene("Startup", 0, BuildStartup);
     world.RegisterScene("MainMenu", 1, BuildMainMenu);
     world.RegisterScene("ShopStage", 2, BuildShopStage);
     world.RegisterScene("BurgerGame", 3, BuildBurgerGame);

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/ui/ScrollView.h"
 #include "game/progression/TheShopStageManager.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/MenuScenes.h"
@@ -37,7 +38,7 @@ void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
     GameObject& card = ui::Picture(w, "UnlockCard", &panel, {640, 400, 620, 420}, "card", ui::kCard);
     ui::Label(w, "UnlockMessage", &card, {640, 400, 560, 100}, "", 30);
     ui::Label(w, "UnlockTitle", &card, {640, 224, 480, 46}, "Locked", 36, ui::kLight);
-    ui::Picture(w, "UnlockLock", &card, {640, 310, 90, 90}, "padlock");
+    ui::Picture(w, "UnlockLock", &card, {640, 310, 90, 90}, "selection_padlock");
     shop.okButton = ui::Action(w, "UnlockDonut_OK", &card, {640, 510, 220, 80}, target, "OK").ref();
     ui::Action(w, "UnlockDonut_Cancel", &card, {915, 224, 44, 40}, target, "X");
     shop.unlockPanel = panel.ref();
@@ -46,14 +47,17 @@ void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
 }  // namespace
 
 void BuildShopStage(World& w) {
-    ui::ScreenBasics(w, "ShopSound", "ShopStage", "shop_background", {0.80f, 0.92f, 0.98f, 1});
+    ui::ScreenBasics(w, "ShopSound", "ShopStage", "selection_background", {0.80f, 0.92f, 0.98f, 1});
     GameObject& controller = w.CreateObject("ShopController");
     TheShopStageManager& shop = controller.AddComponent<TheShopStageManager>();
     const engine::ObjRef target = controller.ref();
 
     ui::Label(w, "ShopTitle", nullptr, {640, 80, 800, 80}, "Choose your restaurant", 52, {0.2f, 0.3f, 0.55f, 1});
 
-    GameObject& content = ui::Element(w, "scrollView", nullptr, {1920, kCardY, 3 * kSpacing, 500});
+    // The viewport is the screen's width; the content, three screens wide, starts at its left.
+    GameObject& content = ui::Element(w, "scrollView", nullptr, {640, kCardY, 1280, 500});
+    auto& scroll = content.AddComponent<engine::ScrollView>();
+    scroll.contentWidth = 3 * kSpacing;
     restaurantCard(w, "BurgerShop", &content, 0, target, "shop_burger", "Burger Bistro", "Tap to play");
     // A locked restaurant shows its lock; the open presentation is laid over it once earned.
     restaurantCard(w, "UnlockDonut", &content, 1, target, "shop_donut_locked", "Donut Delight", "Locked");
@@ -66,10 +70,10 @@ void BuildShopStage(World& w) {
     pizza.SetActive(false);
     shop.donutStage = donut.ref();
     shop.pizzaStage = pizza.ref();
-    shop.scrollView = content.ref();
+    shop.scrollView = content.GetComponentRef<engine::ScrollView>();
 
-    shop.nextPrev = {ui::Action(w, "NextShop", nullptr, {1200, kCardY, 110, 110}, target, "", "arrow_right", ui::kLight).ref(),
-                     ui::Action(w, "PrevShop", nullptr, {80, kCardY, 110, 110}, target, "", "arrow_left", ui::kLight).ref()};
+    shop.nextPrev = {ui::Action(w, "NextShop", nullptr, {1200, kCardY, 110, 110}, target, "", "selection_arrow_right", ui::kLight).ref(),
+                     ui::Action(w, "PrevShop", nullptr, {80, kCardY, 110, 110}, target, "", "selection_arrow_left", ui::kLight).ref()};
     ui::Action(w, "BackButton", nullptr, {110, 80, 160, 70}, target, "Back");
 
     unlockPanel(w, shop, target);

@@ -141,3 +141,17 @@ TEST_F(WindowRun, AQuitClosesTheWindowAfterItsFrameAndSaves) {
     engine::PrefsFile(dir / "save", log).Load(saved);
     EXPECT_EQ(saved.GetInt("QuitMarker", 0), 1);
 }
+
+// The window keeps the game's target frame rate by sleeping: a second at 10 frames a second
+// draws about 10 frames, never the 60 of the default pace.
+TEST_F(WindowRun, KeepsTheTargetFrameRateBySleeping) {
+    options.seconds = 1;
+    options.screenshot.clear();
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    session.world().targetFrameRate = 10;
+    EXPECT_EQ(PlayWindow(session, options), 0);
+    EXPECT_GE(session.world().time.frameCount, 2u);
+    EXPECT_LE(session.world().time.frameCount, 13u);
+}

@@ -143,9 +143,12 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
         step(0.3);
     }
     EXPECT_FALSE(active("ExitPanel"));
-    // The exit button does the same as the back key.
+    // The exit button does the same as the back key, and yes ends the run after its frame.
     ASSERT_TRUE(tap("GameExitButton"));
     EXPECT_TRUE(active("ExitPanel"));
+    EXPECT_FALSE(world.quitRequested());
+    ASSERT_TRUE(tap("ExitYesButton"));
+    EXPECT_TRUE(world.quitRequested());
 }
 
 TEST_F(MainMenuScreen, GiftPaysFiveThousandCoins) {
@@ -164,8 +167,19 @@ TEST_F(MainMenuScreen, GiftPaysFiveThousandCoins) {
 TEST_F(MainMenuScreen, PlayLeadsToTheRestaurantSelection) {
     open();
     ASSERT_TRUE(tap("PlayButton"));
-    EXPECT_TRUE(active("LoadingPanel") || world.activeSceneName() == "ShopStage");
-    step(1);
+    // The bar fills over a few frames while the menu stays on screen, then the scene changes.
+    ASSERT_TRUE(active("LoadingPanel"));
+    const engine::Image& bar = *menu().loadingBar;
+    float fill = bar.fillAmount;
+    EXPECT_GE(fill, 0.1f);
+    int rising = 0;
+    while (world.activeSceneName() == "MainMenu" && world.time.frameCount < 100) {
+        frames(1);
+        if (world.activeSceneName() != "MainMenu") break;
+        if (bar.fillAmount > fill) ++rising;
+        fill = bar.fillAmount;
+    }
+    EXPECT_GE(rising, 2);
     EXPECT_EQ(world.activeSceneName(), "ShopStage");
 }
 

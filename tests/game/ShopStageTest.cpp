@@ -117,6 +117,10 @@ TEST_F(ShopStage, PizzaPanelShowsItsOwnMessageWithoutOk) {
     world.prefs.SetInt("UnlockLevel", 4);
     world.prefs.SetInt("UnlockDonutLevel", 10);
     open();
+    // Only the restaurant in view takes a tap.
+    EXPECT_FALSE(engine::QueueTap(world, "UnlockDonut"));
+    shop().SetScrollPosition(TheShopStageManager::kDonutPosition);
+    frames(1);
     ASSERT_TRUE(tap("UnlockDonut"));
     ASSERT_TRUE(tap("UnlockDonut_Cancel"));
     EXPECT_FALSE(shown("unlockPanel"));

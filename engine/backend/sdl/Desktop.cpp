@@ -141,6 +141,8 @@ bool Desktop::PumpEvents(World& world) {
             default: break;
         }
     }
+    // A game that keeps the screen awake keeps the screen saver away.
+    if (world.screen.neverSleep && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
     if (const PlayArea now = playArea(); now.width > 0 && now.height > 0) {
         world.screen.width = now.width;
         world.screen.height = now.height;

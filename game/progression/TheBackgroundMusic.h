@@ -1,0 +1,29 @@
+#pragma once
+#include <string_view>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+// The menu music player: made by the start-up scene, tagged "BackgroundMusic", playing its
+// clip from creation and kept for the whole run. A second one made later removes itself.
+// The main menu's music setting switches it; the play scenes stop it.
+class TheBackgroundMusic : public engine::Behaviour<TheBackgroundMusic> {
+public:
+    // The one live player. Defined and reset in SessionState.cpp.
+    static engine::CompRef<TheBackgroundMusic> musicInstance;
+
+    engine::CompRef<engine::AudioSource> _audioSource;  // taken at creation
+
+    void Awake() override;
+    bool Call(std::string_view method, const engine::Arg& arg) override;
+    void References(engine::RefVisitor& v) override;
+
+    // Muted while "MusicSetting" is 1; otherwise starts the music unless it plays already.
+    void PlayMusic();
+    void StopMusic();
+};
+
+}  // namespace game
