@@ -9,7 +9,9 @@
 #include "game/common/FirstRun.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/BuildSettings.h"
 #include "game/progression/AdsManager.h"
+#include "game/progression/TheBackgroundMusic.h"
 
 namespace game {
 
@@ -36,14 +38,15 @@ void MainMenu::References(engine::RefVisitor& v) {
 void MainMenu::Awake() {
     // The window keeps 30 frames a second from here on.
     world().targetFrameRate = 30;
+    body = build::kStoreLink;
+    rateUsLink = build::kRatingLink;
 }
 
 void MainMenu::Start() {
     engine::World& w = world();
     GemnBoostValue();
 
-    engine::GameObject* music = w.FindWithTag("BackgroundMusic");
-    bgMusic = music ? music->ref() : engine::ObjRef{};
+    if (TheBackgroundMusic* player = w.FindObjectOfType<TheBackgroundMusic>()) bgMusic = {player->gameObjectRef(), player};
     if (engine::GameObject* p = SettingPanel.get()) settingPanelAnim = p->GetComponentRef<engine::Animator>();
     if (engine::GameObject* p = freeCoins.get()) freeCoinAnim = p->GetComponentRef<engine::Animator>();
     if (engine::GameObject* p = ExitPanel.get()) exitPanelAnim = p->GetComponentRef<engine::Animator>();
@@ -94,13 +97,21 @@ void MainMenu::clickSound() const {
     if (audioSource) audioSource->PlayOneShot(buttonSound, 1);
 }
 
-void MainMenu::stopMusic() const {
-    if (engine::GameObject* player = bgMusic.get())
-        if (auto* source = player->GetComponent<engine::AudioSource>()) source->Stop();
+TheBackgroundMusic* MainMenu::music() {
+    if (!bgMusic && !noMusicLogged_) {
+        Log("MainMenu: no menu music player in this run; the music setting is stored only");
+        noMusicLogged_ = true;
+    }
+    return bgMusic.get();
 }
 
-void MainMenu::playMusic() const {
-    if (engine::GameObject* player = bgMusic.get()) world().CallMethod(*player, "PlayMusic");
+void MainMenu::stopMusic() {
+    if (TheBackgroundMusic* player = music())
+        if (player->_audioSource) player->_audioSource->Stop();
+}
+
+void MainMenu::playMusic() {
+    if (TheBackgroundMusic* player = music()) player->PlayMusic();
 }
 
 // --- operations
@@ -127,7 +138,7 @@ void MainMenu::SettingButton() {
 
 void MainMenu::SettingPanel_Out() {
     popSound();
-    showAd("ShowNetworkInterstitial");
+    showAd(&AdsManager::ShowNetworkInterstitial);
     play(settingPanelAnim, "SettingPanel_OUT");
 }
 
@@ -174,7 +185,7 @@ void MainMenu::FreeCoinHide() {
 
 void MainMenu::FreeCoinDanceEvent() { play(freeCoinAnim, "RemoveAd_Dancing"); }
 
-void MainMenu::FreeCoinVideoAd() { showAd("ShowRewardedVideo"); }
+void MainMenu::FreeCoinVideoAd() { showAd(&AdsManager::ShowRewardedVideo); }
 
 void MainMenu::OkAdPanel() { show(videoAdPanel, false); }
 
@@ -186,7 +197,7 @@ void MainMenu::GiftPanel_OK() {
 }
 
 void MainMenu::GameExitButton() {
-    showAd("ShowVideoOrNetworkAd");
+    showAd(&AdsManager::ShowVideoOrNetworkAd);
     popSound();
     show(ExitPanel, true);
 }
@@ -200,20 +211,19 @@ void MainMenu::ExitNoButton() {
 
 void MainMenu::ExitNoEvent() { show(ExitPanel, false); }
 
-void MainMenu::RateUsButton() { Log("Open URL: " + rateUsLink); }
+void MainMenu::RateUsButton() {
+    if (engine::Platform* platform = world().services.platform.get()) platform->OpenURL(rateUsLink);
+}
 
 void MainMenu::MoreGamesButton() {}
 
-void MainMenu::shareText() { Log("Share: " + subject + " " + body); }
+// The platform's text share: the subject and the store link.
+void MainMenu::shareText() {
+    if (engine::Platform* platform = world().services.platform.get()) platform->ShareText(subject, body);
+}
 
-void MainMenu::showAd(std::string_view operation) {
-    AdsManager* ads = world().FindObjectOfType<AdsManager>();
-    if (!ads) {
-        if (!noAdsLogged_) Log("MainMenu: no advertisement manager in this run; no advertisement is shown");
-        noAdsLogged_ = true;
-        return;
-    }
-    world().CallMethod(ads->gameObject(), operation);
+void MainMenu::showAd(void (AdsManager::*operation)()) {
+    if (AdsManager* ads = AdsManager::Find(world())) (ads->*operation)();
 }
 
 // --- calls by name and the report

@@ -12,6 +12,9 @@
 
 namespace game {
 
+class AdsManager;
+class TheBackgroundMusic;
+
 // The main menu: caps the frame rate, gives a new player the starting stock, shows and
 // switches the music and sound settings, offers free coins for a rewarded video, asks before
 // quitting, pays the gift, rates, shares and leads to the restaurant selection.
@@ -28,15 +31,15 @@ public:
     engine::ObjRef giftPanel;
     // The counters at the top of the menu, kept up with the stored coins and gems.
     engine::CompRef<engine::Text> coinsText, gemsText;
-    engine::ObjRef bgMusic;  // the menu music player, found at start
+    engine::CompRef<TheBackgroundMusic> bgMusic;  // the menu music player, found at start
     engine::CompRef<engine::Image> loadingBar;
     engine::AsyncOperation asyncOperation;
     std::string popupSound = "panel1_in";
     std::string buttonSound = "button";
     engine::CompRef<engine::AudioSource> audioSource;  // of the object tagged "MainMenu"
     std::string subject = "Check out this awesome Cooking Game";
-    std::string body;        // the game's store page, set from the build's store links
-    std::string rateUsLink;  // the rating page
+    std::string body;        // the game's store page (a build setting)
+    std::string rateUsLink;  // the rating page (a build setting)
 
     // The rewarded video's outcome, written by the advertisement manager: 0 idle, -1 no
     // video was ready, 1 a video was finished and paid. Reported here and put back to 0.
@@ -80,13 +83,14 @@ public:
 private:
     void popSound() const;
     void clickSound() const;
-    void stopMusic() const;
-    void playMusic() const;
-    // The advertisement manager's show operation by name; a run without one logs it once.
-    void showAd(std::string_view operation);
+    void stopMusic();
+    void playMusic();
+    // Asks the advertisement manager; a run without one does nothing (it says so once).
+    void showAd(void (AdsManager::*operation)());
+    // The music player, or null with one log line: a run started past the start-up scene has none.
+    TheBackgroundMusic* music();
     void showCounters() const;
 
-    bool noAdsLogged_ = false;
     bool noMusicLogged_ = false;
 };
 

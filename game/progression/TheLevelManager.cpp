@@ -8,6 +8,7 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/level_play/GoalText.h"
+#include "game/progression/AdsManager.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/MapTable.h"
 #include "game/progression/TheBoostActivator.h"
@@ -137,7 +138,9 @@ void TheLevelManager::playSound(const std::string& clip, float volume) const {
     if (audiosource) audiosource->PlayOneShot(clip, volume);
 }
 
-void TheLevelManager::showInterstitial() const {}
+void TheLevelManager::showInterstitial() const {
+    if (AdsManager* ads = AdsManager::Find(world())) ads->ShowNetworkInterstitial();
+}
 
 engine::Routine TheLevelManager::LoadingScreen(std::string level) {
     return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
@@ -265,8 +268,7 @@ void TheLevelManager::BonusGemOK() {
 
 void TheLevelManager::RateNow() {
     show(rateusPanel, false);
-    // No store on the desktop: the page it would open is logged.
-    Log(storeLink.empty() ? "Store page: no link configured" : "Open URL: " + storeLink);
+    world().services.platform->OpenURL(storeLink);
     pref::Write(world().prefs, pref::kRateUs, -1);
 }
 

@@ -59,7 +59,7 @@ public:
     std::string buttonSound = "ButtonSound";
     engine::CompRef<engine::AudioSource> audiosource;  // on the object tagged "LevelController"
     int currentOpenLevel = 0;                          // the unlock key as read at creation
-    std::string storeLink;                             // the game's own store page (configuration)
+    std::string storeLink;                             // the game's own store page, from the build
 
     void Awake() override;
     void Start() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/common/BuildSettings.h"
 #include "game/interface/BarMoves.h"
 #include "game/interface/Typewriter.h"
 #include "game/progression/GUILevelAnim.h"
@@ -293,6 +294,7 @@ void buildMap(World& w, LevelMap map) {
     controller.tag = "LevelController";
     controller.AddComponent<engine::AudioSource>();
     auto& lm = controller.AddComponent<TheLevelManager>();
+    lm.storeLink = build::kStoreLink;
     const ObjRef target = controller.ref();
 
     ui::Label(w, "MapTitle", nullptr, {640, 60, 420, 70}, restaurantTitle(map), 44);

@@ -88,7 +88,8 @@ void exitDialog(World& w, MainMenu& menu, engine::ObjRef target) {
 void videoAdPanel(World& w, MainMenu& menu, engine::ObjRef target) {
     GameObject& video = ui::Panel(w, "videoAdPanel");
     GameObject& videoCard = ui::Picture(w, "videoAdCard", &video, {640, 400, 560, 360}, "card", ui::kCard);
-    menu.videoAdStatus = ui::Label(w, "videoAdStatus", &videoCard, {640, 360, 500, 160}, "", 34);
+    ui::Label(w, "videoAdTitle", &videoCard, {640, 249, 480, 44}, "Free coins", 36, ui::kLight);
+    menu.videoAdStatus = ui::Label(w, "videoAdStatus", &videoCard, {640, 370, 500, 150}, "", 34);
     ui::Action(w, "OkAdPanel", &videoCard, {640, 500, 200, 80}, target, "OK");
     menu.videoAdPanel = video.ref();
 }

@@ -110,13 +110,12 @@ TEST_F(HeadlessRun, AHintKeyLeftActiveDoesNotShutTheBurgerKitchen) {
                    "05_Ketchup_Level=int:2", "--script", script, "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
-    bool bun = false, paused = false;
-    for (const auto& o : r["objects"]) {
-        if (o["name"] == "Plate01") bun = o["flags"]["isBunFull"];
-        if (o.contains("isPause")) paused = o["isPause"];
-    }
-    EXPECT_TRUE(bun);
-    EXPECT_TRUE(paused);
+    const nlohmann::json* plate = object(r, "name", "Plate01");
+    const nlohmann::json* ui = withField(r, "isPause");
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE((*plate)["flags"]["isBunFull"].get<bool>());
+    EXPECT_TRUE((*ui)["isPause"].get<bool>());
 }
 
 // The frame rates the runner's own message names, both ends included.

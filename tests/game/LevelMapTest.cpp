@@ -1,7 +1,10 @@
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/services/AdNetwork.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/BuildSettings.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/MapTable.h"
 #include "game/progression/TheLevelManager.h"
@@ -47,7 +50,7 @@ TEST_F(LevelMap, OpensTheLevelsUpToTheUnlockValueAndMarksTheCurrentOne) {
             ASSERT_TRUE(tap(name)) << name;
             EXPECT_TRUE(shown("LevelMenuPanel")) << name;
         }
-        EXPECT_EQ(world.log.lines().size(), 0u) << world.log.lines().front();
+        for (const std::string& line : world.log.lines()) ADD_FAILURE() << line;
     }
 }
 
@@ -307,7 +310,61 @@ TEST_F(RatingPanel, RateNowAndLaterStoreTheirAnswer) {
     panel->SetActive(true);
     ASSERT_TRUE(tap("RateNow"));
     EXPECT_EQ(getInt("RateUs"), -1);
+    EXPECT_TRUE(logged("Open URL (offline): " + std::string(game::build::kStoreLink)));
     EXPECT_FALSE(shown("RateUsPanel"));
+}
+
+}  // namespace
+
+namespace {
+
+// The offline network, but with an interstitial always ready, counting what is shown.
+class ReadyNetwork : public engine::AdNetwork {
+public:
+    struct Counting : engine::Interstitial {
+        int* shows;
+        explicit Counting(int* s) : shows(s) {}
+        void LoadAd() override {}
+        bool IsLoaded() const override { return true; }
+        void Show() override { ++*shows; }
+    };
+    ReadyNetwork(std::unique_ptr<engine::AdNetwork> offline, int* shows) : offline_(std::move(offline)), shows_(shows) {}
+    void Initialize(const std::string&) override {}
+    std::shared_ptr<engine::Interstitial> CreateInterstitial(const std::string&) override {
+        return std::make_shared<Counting>(shows_);
+    }
+    engine::RewardedVideo& rewardedVideo() override { return offline_->rewardedVideo(); }
+
+private:
+    std::unique_ptr<engine::AdNetwork> offline_;
+    int* shows_;
+};
+
+using MapAdvertisements = MapFixture;
+
+// The burger play button and every back button ask for the network interstitial; the donut
+// and pizza play buttons show none; with ads removed nothing shows.
+TEST_F(MapAdvertisements, BurgerPlayAndBackAskForTheInterstitial) {
+    int shows = 0;
+    world.services.adNetwork = std::make_unique<ReadyNetwork>(std::move(world.services.adNetwork), &shows);
+    open("Startup");  // the manager of the run, kept across scenes
+    const std::pair<const char*, const char*> plays[] = {
+        {"Level", "PlayLevel"}, {"LevelDonut", "PlayDonutLevel"}, {"PizzaLevel", "PlayPizzaLevel"}};
+    int expected = 0;
+    for (const auto& [map, play] : plays) {
+        open(map);
+        call("LevelController", play);
+        expected += std::string(play) == "PlayLevel";
+        EXPECT_EQ(shows, expected) << play;
+        open(map);
+        call("LevelController", "BackButton");
+        EXPECT_EQ(shows, ++expected) << map;
+    }
+    setInt("RemoveAds", 1);
+    open("Level");
+    call("LevelController", "PlayLevel");
+    call("LevelController", "BackButton");
+    EXPECT_EQ(shows, expected);
 }
 
 }  // namespace

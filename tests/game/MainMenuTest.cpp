@@ -2,13 +2,34 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animation.h"
+#include "engine/services/VideoAds.h"
 #include "game/progression/MainMenu.h"
+#include "game/progression/TheBackgroundMusic.h"
 #include "game/scenes/Scenes.h"
 #include "support/SceneFixture.h"
 
 using game::MainMenu;
 
 namespace {
+
+// A video service that records what is asked of it; a ready placement plays to the end.
+class CountingVideo : public engine::VideoAds {
+public:
+    void Initialize(const std::string&) override { initialized_ = true; }
+    bool isInitialized() const override { return initialized_; }
+    bool IsReady(const std::string& placement) const override {
+        asked.push_back(placement);
+        return ready.count(placement) > 0;
+    }
+    void Show(const std::string&, ResultHandler onResult) override {
+        if (onResult) onResult(engine::ShowResult::Finished);
+    }
+    std::set<std::string> ready;
+    mutable std::vector<std::string> asked;
+
+private:
+    bool initialized_ = false;
+};
 
 class MainMenuScreen : public SceneFixture {
 protected:
@@ -23,7 +44,21 @@ protected:
     }
     // Long enough for the menu's bars, and for the exit dialog's staged slide.
     static constexpr double kEntrance = 1;
+    // Starts as a player does: the start-up scene with its advertisement manager and music,
+    // then the main menu a second later. The video service is a double.
+    void fromStartUp() {
+        auto double_ = std::make_unique<CountingVideo>();
+        video = double_.get();
+        world.services.videoAds = std::move(double_);
+        game::RegisterScenes(world);
+        ASSERT_TRUE(world.LoadSceneNow("Startup"));
+        step(1.2);
+        ASSERT_EQ(world.activeSceneName(), "MainMenu");
+        frames(1);
+        step(kEntrance);
+    }
     MainMenu& menu() { return *world.FindObjectOfType<MainMenu>(); }
+    CountingVideo* video = nullptr;
     bool active(std::string_view name) const { return world.Find(name) != nullptr; }
     void back() {
         world.input.backDown = true;
@@ -88,30 +123,71 @@ TEST_F(MainMenuScreen, SoundToggleSwitchesItsIconsAndLeavesOtherValuesAlone) {
     EXPECT_FALSE(active("SettingPanel"));
 }
 
-TEST_F(MainMenuScreen, MusicSettingStopsThePlayerAndTheToggleStoresIt) {
-    open([](engine::World& w) {
-        w.prefs.SetInt("MusicSetting", 1);
-        engine::GameObject& player = w.CreateObject("MenuMusic");
-        player.tag = "BackgroundMusic";
-        w.DontDestroyOnLoad(player);
-        player.AddComponent<engine::AudioSource>().Play();
-    });
-    engine::AudioSource& music = *world.FindWithTag("BackgroundMusic")->GetComponent<engine::AudioSource>();
+TEST_F(MainMenuScreen, MusicSettingSwitchesTheMenuMusicKeptFromStartUp) {
+    world.prefs.SetInt("MusicSetting", 1);
+    fromStartUp();
+    engine::AudioSource& music = *game::TheBackgroundMusic::musicInstance->_audioSource;
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(menu().musicOn->activeSelf());
     EXPECT_TRUE(menu().musicOff->activeSelf());
-    ASSERT_TRUE(tap("SettingButton"));
-    EXPECT_FALSE(active("musicOn"));
-    EXPECT_TRUE(active("musicOff"));
 
+    ASSERT_TRUE(tap("SettingButton"));
     ASSERT_TRUE(tap("SettingMusicButton"));
     EXPECT_EQ(world.prefs.GetInt("MusicSetting", -1), 0);
-    EXPECT_TRUE(active("musicOn"));
-    EXPECT_FALSE(active("musicOff"));
-
+    EXPECT_TRUE(active("musicOn") && !active("musicOff"));
+    EXPECT_TRUE(music.isPlaying());
     ASSERT_TRUE(tap("SettingMusicButton"));
     EXPECT_EQ(world.prefs.GetInt("MusicSetting", -1), 1);
+    EXPECT_TRUE(!active("musicOn") && active("musicOff"));
     EXPECT_FALSE(music.isPlaying());
+    ASSERT_TRUE(tap("SettingMusicButton"));
+    EXPECT_TRUE(music.isPlaying());
+
+    // A level stops the music; back on the menu it stays silent, music on or not, until the
+    // player switches it off and on again.
+    game::TheBackgroundMusic::musicInstance->StopMusic();
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
+    frames(1);
+    step(kEntrance);
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_TRUE(menu().musicOn->activeSelf());
+    ASSERT_TRUE(tap("SettingButton"));
+    ASSERT_TRUE(tap("SettingMusicButton"));
+    ASSERT_TRUE(tap("SettingMusicButton"));
+    EXPECT_TRUE(music.isPlaying());
+}
+
+// A menu opened past the start-up scene has no music player: the toggle still stores the
+// setting, and the missing player is said once.
+TEST_F(MainMenuScreen, WithoutAMusicPlayerTheToggleStoresTheSettingAlone) {
+    open();
+    ASSERT_TRUE(tap("SettingButton"));
+    for (int expected : {1, 0, 1}) {
+        ASSERT_TRUE(tap("SettingMusicButton"));
+        EXPECT_EQ(world.prefs.GetInt("MusicSetting", -1), expected);
+    }
+    int lines = 0;
+    for (const auto& l : world.log.lines()) lines += l.find("no menu music player") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+// The free-coin video: offline none is ready and no coins are paid; a finished one pays 100.
+TEST_F(MainMenuScreen, FreeCoinVideoShowsItsOutcome) {
+    world.prefs.SetFloat("TotalCoins", 250);
+    fromStartUp();
+    ASSERT_TRUE(tap("FreeCoinVideoAd"));
+    frames(1);
+    EXPECT_TRUE(active("videoAdPanel"));
+    EXPECT_EQ(text("videoAdStatus"), MainMenu::kVideoNotAvailable);
+    EXPECT_EQ(world.prefs.GetFloat("TotalCoins", 0), 250);
+    ASSERT_TRUE(tap("OkAdPanel"));
+
+    video->ready.insert("rewardedVideo");
+    ASSERT_TRUE(tap("FreeCoinVideoAd"));
+    frames(1);
+    EXPECT_EQ(text("videoAdStatus"), MainMenu::kVideoPaid);
+    EXPECT_EQ(world.prefs.GetFloat("TotalCoins", 0), 350);
+    EXPECT_EQ(text("coinsText"), "350");
 }
 
 TEST_F(MainMenuScreen, VideoOutcomeShowsItsTextOnceAndOkHidesIt) {
@@ -136,11 +212,14 @@ TEST_F(MainMenuScreen, VideoOutcomeShowsItsTextOnceAndOkHidesIt) {
 }
 
 TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
-    open();
+    fromStartUp();
     for (int press = 0; press < 2; ++press) {
         EXPECT_FALSE(active("ExitPanel"));
+        const std::size_t asked = video->asked.size();
         back();
         EXPECT_TRUE(active("ExitPanel")) << press;
+        // Each press asks for an advertisement (none is ready, so none shows).
+        EXPECT_GT(video->asked.size(), asked);
         step(kEntrance);
         ASSERT_TRUE(tap("ExitNoButton"));
         EXPECT_TRUE(active("ExitPanel"));
@@ -150,7 +229,9 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
     // The exit button does the same as the back key, and yes ends the run after its frame.
     ASSERT_TRUE(tap("GameExitButton"));
     EXPECT_TRUE(active("ExitPanel"));
+    step(kEntrance);
     EXPECT_FALSE(world.quitRequested());
+    step(kEntrance);  // its buttons take taps once they have slid in
     ASSERT_TRUE(tap("ExitYesButton"));
     EXPECT_TRUE(world.quitRequested());
 }

@@ -6,11 +6,12 @@ namespace {
 
 using MapScript = RunFixture;
 
-// From a fresh save at the main menu: the burger restaurant's map, level 1 chosen, played
-// and won, and its map button back to the map with level 2 open, marked, and time running.
-TEST_F(MapScript, AFreshSaveGoesFromTheMenuToLevelOneAndComesBackToLevelTwoOpen) {
-    ASSERT_EQ(run({"--headless", "--seconds", "75", "--scene", "MainMenu", "--seed", "1", "--script",
-                   keptScript("menu_win_level1.txt"), "--report", path("r.json")}),
+// From a fresh save at start-up: the main menu, the burger restaurant's map, level 1 chosen,
+// played and won, and its map button back to the map with level 2 open, marked, and time
+// running.
+TEST_F(MapScript, AFreshSaveGoesFromStartUpToLevelOneAndComesBackToLevelTwoOpen) {
+    ASSERT_EQ(run({"--headless", "--seconds", "77", "--scene", "Startup", "--seed", "1", "--script",
+                   keptScript("startup_win_level1.txt"), "--report", path("r.json")}),
               0);
     const nlohmann::json r = report("r.json");
     EXPECT_EQ(r["scene"], "Level");

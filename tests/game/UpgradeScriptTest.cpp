@@ -12,16 +12,6 @@ namespace {
 class UpgradeScript : public RunFixture {
 protected:
     using Prefs = std::map<std::string, nlohmann::json>;
-    static Prefs prefsOf(const nlohmann::json& r) {
-        Prefs out;
-        for (const auto& p : r["prefs"]) out[p["key"].get<std::string>()] = p["value"];
-        return out;
-    }
-    static const nlohmann::json* object(const nlohmann::json& r, const std::string& name) {
-        for (const auto& o : r["objects"])
-            if (o["name"] == name) return &o;
-        return nullptr;
-    }
     nlohmann::json screen(std::vector<std::string> more) {
         std::vector<std::string> args{"--headless", "--seconds", "1.5", "--scene", "Upgrade", "--report", path("r.json")};
         args.insert(args.end(), more.begin(), more.end());
@@ -34,7 +24,7 @@ protected:
                        "GameTutorial=string:Done", "--script", keptScript("grill_patty.txt"), "--report", path("g.json")}),
                   0);
         const nlohmann::json r = report("g.json");
-        const nlohmann::json* grill = object(r, "Grill01");
+        const nlohmann::json* grill = object(r, "name", "Grill01");
         return grill && (*grill)["flags"]["isProcessed"] == true;
     }
 };
@@ -54,10 +44,10 @@ TEST_F(UpgradeScript, TheGrillsUpgradeIsBoughtAndCooksFaster) {
     // One coin short: the panel shows what is missing and nothing changes.
     r = screen({"--pref", "TotalCoins=float:299", "--script", keptScript("upgrade_grill_look.txt")});
     p = prefsOf(r);
-    ASSERT_NE(object(r, "confirmPanel"), nullptr);
-    EXPECT_EQ(object(r, "UpgradeConfirm_Yes"), nullptr);
-    ASSERT_NE(object(r, "needCoinText"), nullptr);
-    EXPECT_EQ((*object(r, "needCoinText"))["text"], "Need 1 More Coins");
+    ASSERT_NE(object(r, "name", "confirmPanel"), nullptr);
+    EXPECT_EQ(object(r, "name", "UpgradeConfirm_Yes"), nullptr);
+    ASSERT_NE(object(r, "name", "needCoinText"), nullptr);
+    EXPECT_EQ((*object(r, "name", "needCoinText"))["text"], "Need 1 More Coins");
     EXPECT_EQ(p["01_BurgerFryer_Level"], 1);
     EXPECT_EQ(p["TotalCoins"], 299);
 
@@ -67,13 +57,13 @@ TEST_F(UpgradeScript, TheGrillsUpgradeIsBoughtAndCooksFaster) {
     EXPECT_EQ(p["01_BurgerFryer_Level"], 2);
     EXPECT_EQ(p["01_BurgerFryer_Price"], 450);
     EXPECT_EQ(p["TotalCoins"], 0);
-    EXPECT_EQ(object(r, "confirmPanel"), nullptr);
+    EXPECT_EQ(object(r, "name", "confirmPanel"), nullptr);
 
     // The next burger level grills in 5 s on two grills.
     EXPECT_TRUE(pattyCookedBy6s5());
     const nlohmann::json g = report("g.json");
     EXPECT_EQ(prefsOf(g)["KebabTime"], 5);
-    EXPECT_NE(object(g, "Grill02"), nullptr);
+    EXPECT_NE(object(g, "name", "Grill02"), nullptr);
 }
 
 // Each map's upgrade button opens its restaurant's screen; the screen's back button returns.
