@@ -103,7 +103,7 @@ void BuildMainMenu(World& w) {
     const engine::ObjRef target = controller.ref();
 
     GameObject& title =
-        *ui::Label(w, "GameTitle", nullptr, {640, 170, 640, 110}, "Cooking Restaurant", 72, {0.75f, 0.25f, 0.1f, 1})
+        *ui::Label(w, "GameTitle", nullptr, {640, 170, 640, 110}, "Restaurant", 72, {0.75f, 0.25f, 0.1f, 1})
              .gameObject();
     ui::Picture(w, "TitleChefLeft", &title, {250, 170, 120, 120}, "menu_chef");
     ui::Picture(w, "TitleChefRight", &title, {1030, 170, 120, 120}, "menu_chef");
