@@ -105,8 +105,8 @@ void BuildMainMenu(World& w) {
     GameObject& title =
         *ui::Label(w, "GameTitle", nullptr, {640, 170, 640, 110}, "Restaurant", 72, {0.75f, 0.25f, 0.1f, 1})
              .gameObject();
-    ui::Picture(w, "TitleChefLeft", &title, {250, 170, 120, 120}, "menu_chef");
-    ui::Picture(w, "TitleChefRight", &title, {1030, 170, 120, 120}, "menu_chef");
+    ui::Picture(w, "TitleChefLeft", &title, {330, 170, 120, 120}, "menu_chef");
+    ui::Picture(w, "TitleChefRight", &title, {950, 170, 120, 120}, "menu_chef");
 
     GameObject& counters = ui::Element(w, "MenuCounters", nullptr, {280, 50, 520, 80});
     ui::Picture(w, "CoinsCounter", &counters, {150, 50, 240, 64}, "coin_counter");
