@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/interface/BarMoves.h"
 #include "game/progression/TheBoostManager.h"
@@ -16,7 +15,6 @@ namespace game {
 
 void BuildBoostShop(engine::World& w) {
     ui::ScreenCamera(w, {0.35f, 0.25f, 0.45f, 1});
-    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     ui::Picture(w, "ShopBackground", nullptr, ui::kFullScreen, "shop_background");
 
     engine::GameObject& manager = w.CreateObject("BoostManager");

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +56,7 @@ engine::GameObject& ScreenCamera(engine::World& w, engine::Color background) {
     cam.tag = "MainCamera";
     cam.transform.localPosition = {0, 0, -10};
     cam.AddComponent<engine::Camera>().backgroundColor = background;
+    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     return cam;
 }
 

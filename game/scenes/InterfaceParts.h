@@ -35,7 +35,8 @@ engine::GameObject& Press(engine::World& w, const std::string& name, engine::Gam
                           engine::ScreenRect rect, const std::string& sprite, engine::ObjRef target,
                           const std::string& method, const std::string& caption, engine::Color color = kButton);
 engine::GameObject& Hidden(engine::GameObject& o);
-// The camera of a screen made of interface only: it gives the window its background.
+// The camera of a screen made of interface only, which gives the window its background, and
+// the event system that takes the screen's taps.
 engine::GameObject& ScreenCamera(engine::World& w, engine::Color background);
 
 }  // namespace game::ui

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -287,7 +286,6 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
 void buildMap(World& w, LevelMap map) {
     const MapInfo& info = InfoOf(map);
     ui::ScreenCamera(w, {0.55f, 0.78f, 0.45f, 1});
-    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, backgroundOf(map));
 
     GameObject& controller = w.CreateObject("LevelController");

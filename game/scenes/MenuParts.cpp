@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 
 namespace game::ui {
 
@@ -13,7 +12,6 @@ using engine::World;
 void ScreenBasics(World& w, const std::string& speakerName, const std::string& speakerTag,
                   const std::string& background, engine::Color color) {
     ScreenCamera(w, color);
-    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     GameObject& speaker = w.CreateObject(speakerName);
     speaker.tag = speakerTag;
     speaker.AddComponent<engine::AudioSource>();

@@ -9,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -259,7 +258,6 @@ void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
 
 void buildScreen(World& w, const ScreenData& data) {
     ui::ScreenCamera(w, data.wall);
-    w.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 
     GameObject& managerObject = w.CreateObject("UpgradeManager");
     managerObject.tag = "UpgradeSound";
