@@ -40,8 +40,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Methods callable by name (buttons, animation events, invokes). Returns false for an
-    // unknown name, which the caller logs.
+    // Methods callable by name (buttons, animation events, invokes), answered from the
+    // component's table (engine/core/Methods.h). Returns false for an unknown name, which the
+    // caller logs.
     virtual bool Call(std::string_view /*method*/, const Arg& /*arg*/) { return false; }
 
     // Lists every handle field, so a copy made by Instantiate can point inside itself.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/FirstRun.h"
@@ -228,12 +229,8 @@ void MainMenu::showAd(void (AdsManager::*operation)()) {
 
 // --- calls by name and the report
 
-bool MainMenu::Call(std::string_view method, const engine::Arg&) {
-    struct Entry {
-        std::string_view name;
-        void (MainMenu::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+bool MainMenu::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<MainMenu> kMethods[] = {
         {"PlayButton", &MainMenu::PlayButton},
         {"SettingButton", &MainMenu::SettingButton},
         {"SettingPanel_Out", &MainMenu::SettingPanel_Out},
@@ -255,9 +252,7 @@ bool MainMenu::Call(std::string_view method, const engine::Arg&) {
         {"shareText", &MainMenu::shareText},
         {"GemnBoostValue", &MainMenu::GemnBoostValue},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) return (this->*e.fn)(), true;
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void MainMenu::Report(nlohmann::json& out) const { out["isvideoAd"] = isvideoAd; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/LoadingScreen.h"
@@ -289,7 +290,7 @@ engine::Routine TheLevelManager::showUpgradeHint() {
     show(tutPanel, true);
 }
 
-bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
+bool TheLevelManager::Call(std::string_view method, const engine::Arg& arg) {
     if (const std::optional<LevelPick> pick = ParseLevelOperation(method)) {
         if (pick->map == LevelMap::Burger && pick->level >= 3 && pick->level <= 6 &&
             UpgradeHintStep(world().prefs, pick->level))
@@ -298,11 +299,7 @@ bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
         OpenLevelMenu();
         return true;
     }
-    struct Entry {
-        std::string_view name;
-        void (TheLevelManager::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+    static constexpr engine::Method<TheLevelManager> kMethods[] = {
         {"OpenLevelMenu", &TheLevelManager::OpenLevelMenu},
         {"CancelLevelMenu", &TheLevelManager::CancelLevelMenu},
         {"LevelCancelEvent", &TheLevelManager::LevelCancelEvent},
@@ -324,9 +321,7 @@ bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
         {"RateUs", &TheLevelManager::RateUs},
         {"TutorialUpgrade", &TheLevelManager::TutorialUpgrade},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) return (this->*e.fn)(), true;
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 }  // namespace game
