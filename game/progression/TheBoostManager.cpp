@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/LoadingScreen.h"
@@ -94,13 +95,15 @@ engine::Routine TheBoostManager::LoadingScreen(std::string level) {
     return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
-bool TheBoostManager::Call(std::string_view method, const engine::Arg&) {
-    if (method == "BuyLolipop") return BuyLolipop(), true;
-    if (method == "BuyHastyCook") return BuyHastyCook(), true;
-    if (method == "BuyStereoMusic") return BuyStereoMusic(), true;
-    if (method == "BuyRocknRollLights") return BuyRocknRollLights(), true;
-    if (method == "BackButton") return BackButton(), true;
-    return false;
+bool TheBoostManager::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheBoostManager> kMethods[] = {
+        {"BuyLolipop", &TheBoostManager::BuyLolipop},
+        {"BuyHastyCook", &TheBoostManager::BuyHastyCook},
+        {"BuyStereoMusic", &TheBoostManager::BuyStereoMusic},
+        {"BuyRocknRollLights", &TheBoostManager::BuyRocknRollLights},
+        {"BackButton", &TheBoostManager::BackButton},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 nlohmann::json ReportBoosts(const engine::PreferenceStore& prefs) {
