@@ -17,6 +17,7 @@ class GameObject;
 class Transform;
 class World;
 class RefVisitor;
+struct ArtNameSink;
 
 // The argument a button, animation event or invoke passes to a method called by name.
 using Arg = std::variant<std::monostate, int, float, std::string>;
@@ -50,6 +51,10 @@ public:
 
     // Adds this component's play state to the headless runner's report of its object.
     virtual void Report(nlohmann::json& /*out*/) const {}
+
+    // Names every sprite and clip this component can show or play, those it switches to later
+    // included, so the art check sees them.
+    virtual void ArtNames(ArtNameSink& /*out*/) const {}
 
     bool enabled = true;
     // Per-frame steps run by slot, then creation order; a negative slot runs earlier.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 
@@ -125,6 +126,9 @@ void Animator::Report(nlohmann::json& out) const {
     out["animatorState"] = current_;
     out["triggers"] = fired_;
 }
+
+// An effect's sparks wear the look named after their object.
+void ParticleSystem::ArtNames(ArtNameSink& out) const { out.Sprite(gameObject().name); }
 
 void ParticleSystem::Play() {
     playing_ = true;

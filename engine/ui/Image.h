@@ -18,6 +18,7 @@ public:
 
     void SetFillAmount(float amount);
     void Report(nlohmann::json& out) const override;
+    void ArtNames(ArtNameSink& out) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/level_play/GameSoundController.h"
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
@@ -79,6 +80,15 @@ bool GameSoundController::Call(std::string_view method, const engine::Arg& arg) 
         {"LolliBoostSound", &GameSoundController::LolliBoostSound},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void GameSoundController::ArtNames(engine::ArtNameSink& out) const {
+    for (const std::string* clip :
+         {&burnSound, &fryingSound, &readySound, &sound02, &orderPop, &levelComplete, &levelFail, &ketchupSound,
+          &topingSound, &trashSound, &happyNappy, &sadSady, &bunFill, &platePlacement, &prodDelivery, &panel1PopupIN,
+          &panel1PopupOUT, &buttonSound, &lolliSound, &panel2PopupIN, &panel2PopupOUT})
+        out.Clip(*clip);
+    out.Clips(juicerMachine);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
@@ -47,6 +48,11 @@ bool TheGameController::Call(std::string_view method, const engine::Arg& arg) {
         {"DestroyBurningPanel", &TheGameController::DestroyBurningPanel},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheGameController::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(fryerSprites);
+    out.Sprites(traySprites);
 }
 
 void TheGameController::sizeCamera() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
@@ -253,6 +254,11 @@ bool MainMenu::Call(std::string_view method, const engine::Arg& arg) {
         {"GemnBoostValue", &MainMenu::GemnBoostValue},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void MainMenu::ArtNames(engine::ArtNameSink& out) const {
+    out.Clip(popupSound);
+    out.Clip(buttonSound);
 }
 
 void MainMenu::Report(nlohmann::json& out) const { out["isvideoAd"] = isvideoAd; }

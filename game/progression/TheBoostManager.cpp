@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
@@ -104,6 +105,10 @@ bool TheBoostManager::Call(std::string_view method, const engine::Arg& arg) {
         {"BackButton", &TheBoostManager::BackButton},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheBoostManager::ArtNames(engine::ArtNameSink& out) const {
+    out.Clip(buttonSound);
 }
 
 nlohmann::json ReportBoosts(const engine::PreferenceStore& prefs) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
@@ -322,6 +323,10 @@ bool TheLevelManager::Call(std::string_view method, const engine::Arg& arg) {
         {"TutorialUpgrade", &TheLevelManager::TutorialUpgrade},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheLevelManager::ArtNames(engine::ArtNameSink& out) const {
+    for (const std::string* clip : {&panelPopup_IN, &panelPopup_OUT, &buttonSound}) out.Clip(*clip);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
@@ -69,6 +70,11 @@ bool TheProductUpgrader::Call(std::string_view method, const engine::Arg& arg) {
         {"FullPanel_Event", &TheProductUpgrader::FullPanel_Event},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheProductUpgrader::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(productImages);
+    out.Sprite(unlockedPriceTag);
 }
 
 TheUpgradeManager* TheProductUpgrader::manager() const {

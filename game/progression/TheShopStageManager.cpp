@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
@@ -307,6 +308,10 @@ bool TheShopStageManager::Call(std::string_view method, const engine::Arg& arg) 
         {"UnLockPizzaNow", &TheShopStageManager::UnLockPizzaNow},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheShopStageManager::ArtNames(engine::ArtNameSink& out) const {
+    out.Clip(buttonSound);
 }
 
 void TheShopStageManager::Report(nlohmann::json& out) const {

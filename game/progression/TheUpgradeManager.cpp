@@ -1,5 +1,6 @@
 #include "game/progression/TheUpgradeManager.h"
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
@@ -54,6 +55,10 @@ bool TheUpgradeManager::Call(std::string_view method, const engine::Arg& arg) {
         {"LoadingScreen", &TheUpgradeManager::LoadingScreen},
     };
     return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheUpgradeManager::ArtNames(engine::ArtNameSink& out) const {
+    for (const std::string* clip : {&PanelInSound, &PanelOutSound, &upgradedSound, &buttonSound}) out.Clip(*clip);
 }
 
 void TheUpgradeManager::Start() {

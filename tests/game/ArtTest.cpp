@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/art/GameArt.h"
-#include "game/art/SceneArt.h"
+#include "game/scenes/SceneArt.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
