@@ -246,6 +246,7 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
     // The boost hint shows this prompt in the boost button's place; its pages open by themselves.
     GameObject& prompt = ui::Hidden(ui::Picture(w, "BoostTutorial", nullptr, {1130, 730, 200, 90}, "boost_prompt"));
     auto& pagesTut = prompt.AddComponent<TheBoostTutorial>();
+    pagesTut.boostBtn = boostButton;
     tut.boostTutorial = prompt.ref();
     const ObjRef tutRef = prompt.ref();
     GameObject& pages = ui::Hidden(ui::Picture(w, "BoostTutorialPages", &prompt, ui::kFullScreen, "shade", ui::kShade));
