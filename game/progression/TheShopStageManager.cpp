@@ -94,7 +94,8 @@ void TheShopStageManager::Awake() {
             break;
     }
     // The cases above may mark the view as resting at the donut restaurant while the position
-    // step has put it elsewhere (case A at the burger restaurant): what counts is where it rests.
+    // step has put it elsewhere (case A at the burger restaurant), and may hide an arrow towards
+    // an open restaurant: what counts is where the view rests.
     const float rest = scrollPosition();
     nextBool = prevBool3 = rest >= kMiddleFrom && rest <= kMiddleTo;
     prevBool = nextBool3 = false;
