@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -171,7 +172,7 @@ std::string FormatPrefsText(const PrefValues& values) {
     return out;
 }
 
-bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) {
+bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault, std::vector<std::string>* damaged) {
     if (text.empty()) {
         fault = "the file is empty";
         return false;
@@ -181,6 +182,7 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) 
         return false;
     }
     PrefValues values;
+    std::vector<std::string> damagedHere;
     bool ended = false;
     std::size_t number = 0;
     while (!text.empty()) {
@@ -212,16 +214,24 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) 
             fault = lineFault(number, what);
             return false;
         }
-        if (!values.emplace(std::move(key), std::move(value)).second) {
+        if (values.contains(key)) {
             fault = lineFault(number, "a key appears twice");
             return false;
         }
+        // Coins or a time that are not a number would make every comparison false and
+        // every sum the same; the reader's default is the safe value.
+        if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+            damagedHere.push_back(lineFault(number, "\"" + key + "\" is not a finite number"));
+            continue;
+        }
+        values.emplace(std::move(key), std::move(value));
     }
     if (!ended) {
         fault = "no end line (the file is cut off)";
         return false;
     }
     out = std::move(values);
+    if (damaged) *damaged = std::move(damagedHere);
     return true;
 }
 
