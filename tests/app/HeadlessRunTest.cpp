@@ -210,6 +210,50 @@ TEST_F(HeadlessRun, ASecondCopyOnTheSameFolderSaysItWillNotSaveAndTheFirstKeepsI
     EXPECT_EQ(run({"--headless", "--seconds", "0.1", "--pref", "MarkC=string:C"}), 0);
 }
 
+// A level above a restaurant's first, started straight from a fresh save, plays as it would
+// for a player who got there: the kitchen answers its first taps.
+TEST_F(HeadlessRun, ALaterLevelStartedDirectlyHasTheEarlierTutorialsDone) {
+    struct Case {
+        const char* scene;
+        const char* script;
+        const char* station;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"BurgerGame", "0.5 tap Ingredient_Bun\n", "Plate01", "isBunFull"},
+        {"DonutGame", "0.5 tap Ingredient_Donut\n", "Fryer01", "isStoveFull"},
+        {"PizzaGame", "0.5 tap Ingredient_Sauce\n1 tap Ingredient_PCheese\n1.5 tap Pan\n", "Oven02", "isStoveFull"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        fs::remove_all(dir_ / "save");
+        ASSERT_EQ(run({"--headless", "--seconds", "2", "--scene", c.scene, "--level", "5", "--seed", "1", "--script",
+                       file("s.txt", c.script), "--report", path("r.json")}),
+                  0);
+        const nlohmann::json r = report("r.json");
+        const nlohmann::json* station = object(r, "name", c.station);
+        ASSERT_NE(station, nullptr);
+        EXPECT_TRUE((*station)["flags"][c.flag].get<bool>());
+    }
+
+    // The hint of an item new at the level itself still runs; a key already stored is kept.
+    fs::remove_all(dir_ / "save");
+    ASSERT_EQ(run({"--headless", "--seconds", "0.5", "--scene", "BurgerGame", "--level", "11", "--pref",
+                   "CokeTutorial=string:NotDone", "--report", path("r.json")}),
+              0);
+    std::map<std::string, nlohmann::json> prefs = prefsOf(report("r.json"));
+    EXPECT_EQ(prefs["GameTutorial"], "Done");
+    EXPECT_EQ(prefs["CokeTutorial"], "NotDone");
+    EXPECT_EQ(prefs["GameTutorial_HD"], "Done");
+    EXPECT_EQ(prefs["GameTutorial_K"], "Active");  // ketchup comes with level 11
+    EXPECT_FALSE(prefs.contains("GameTutorial_T"));
+
+    // Level 1 is the walkthrough itself.
+    fs::remove_all(dir_ / "save");
+    ASSERT_EQ(run({"--headless", "--seconds", "0.1", "--scene", "PizzaGame", "--report", path("r.json")}), 0);
+    EXPECT_FALSE(prefsOf(report("r.json")).contains("PizzaGameTutorial"));
+}
+
 // A plain run starts where a player starts: the start-up scene, then the main menu after a
 // second, with the first-run stock stored.
 TEST_F(HeadlessRun, WithNoSceneTheRunStartsAtStartUpAndReachesTheMainMenuAfterASecond) {
