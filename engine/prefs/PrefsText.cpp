@@ -218,8 +218,8 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault, 
             fault = lineFault(number, "a key appears twice");
             return false;
         }
-        // Coins or a time that are not a number would make every comparison false and
-        // every sum the same; the reader's default is the safe value.
+        // A float that is no number makes every comparison with it false and every sum
+        // the same; its reader's default is the safe value.
         if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
             damagedHere.push_back(lineFault(number, "\"" + key + "\" is not a finite number"));
             continue;
