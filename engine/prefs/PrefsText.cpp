@@ -214,17 +214,16 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault, 
             fault = lineFault(number, what);
             return false;
         }
-        if (values.contains(key)) {
-            fault = lineFault(number, "a key appears twice");
-            return false;
-        }
         // A float that is no number makes every comparison with it false and every sum
         // the same; its reader's default is the safe value.
         if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
             damagedHere.push_back(lineFault(number, "\"" + key + "\" is not a finite number"));
             continue;
         }
-        values.emplace(std::move(key), std::move(value));
+        if (!values.emplace(std::move(key), std::move(value)).second) {
+            fault = lineFault(number, "a key appears twice");
+            return false;
+        }
     }
     if (!ended) {
         fault = "no end line (the file is cut off)";
