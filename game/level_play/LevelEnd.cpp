@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/common/Counters.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
@@ -259,7 +260,7 @@ void TheMainUISystem::retry(std::string_view scene) {
     if (GameSoundController* s = sound()) s->ButtonClicked();
     showAd();
     engine::PreferenceStore& prefs = world().prefs;
-    pref::Write(prefs, pref::kAdsOccurrence, pref::Read(prefs, pref::kAdsOccurrence) + 1);
+    pref::Write(prefs, pref::kAdsOccurrence, SaturatingAdd(pref::Read(prefs, pref::kAdsOccurrence), 1));
     show(pausePanel, false);
     show(gameoverLostPanel, false);
     world().LoadScene(scene);
@@ -272,7 +273,7 @@ void TheMainUISystem::ReplyPizzaButton() { retry("PizzaGame"); }
 void TheMainUISystem::MapButton() {
     showAd();
     engine::PreferenceStore& prefs = world().prefs;
-    pref::Write(prefs, pref::kAdsOccurrence, pref::Read(prefs, pref::kAdsOccurrence) + 1);
+    pref::Write(prefs, pref::kAdsOccurrence, SaturatingAdd(pref::Read(prefs, pref::kAdsOccurrence), 1));
     if (const Restaurant* r = restaurantOf(world().activeSceneName())) world().LoadScene(r->mapScene);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/Counters.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
@@ -85,18 +86,18 @@ void TheMainUISystem::LevelTargetInit() {
     // The boosts ticked on the map are paid for here, once per level start.
     if (TheBoostActivator::isRapidActive) {
         Log("RapidBoost");
-        pref::Write(prefs, pref::kTotalRapidCook, pref::Read(prefs, pref::kTotalRapidCook) - 1);
+        pref::Write(prefs, pref::kTotalRapidCook, SaturatingAdd(pref::Read(prefs, pref::kTotalRapidCook), -1));
     }
     if (TheBoostActivator::isStereoActive) {
         Log("Stero");
         show(stereoMusic, true);
-        pref::Write(prefs, pref::kTotalStereo, pref::Read(prefs, pref::kTotalStereo) - 1);
+        pref::Write(prefs, pref::kTotalStereo, SaturatingAdd(pref::Read(prefs, pref::kTotalStereo), -1));
     }
     if (TheBoostActivator::isRockLightActive) {
         Log("RocknLight");
         show(discoBall, true);
         show(tableLights, true);
-        pref::Write(prefs, pref::kTotalRockLight, pref::Read(prefs, pref::kTotalRockLight) - 1);
+        pref::Write(prefs, pref::kTotalRockLight, SaturatingAdd(pref::Read(prefs, pref::kTotalRockLight), -1));
     }
 }
 
