@@ -1,11 +1,10 @@
 #include "game/progression/MainMenu.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/CoinText.h"
 #include "game/common/FirstRun.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
@@ -57,7 +56,12 @@ void MainMenu::Start() {
     if (music_ == 0 || music_ == 1) {
         show(musicOn, music_ == 0);
         show(musicOff, music_ == 1);
-        if (music_ == 1) stopMusic();
+        // Back from a level, whose sound stopped the music, the menu music plays again
+        // with the music on (PlayMusic leaves music that plays alone).
+        if (music_ == 1)
+            stopMusic();
+        else
+            playMusic();
     }
     const int sound = pref::Read(w.prefs, pref::kSoundSetting);
     if (sound == 0 || sound == 1) {
@@ -82,8 +86,7 @@ void MainMenu::Update() {
 
 void MainMenu::showCounters() const {
     const engine::PreferenceStore& prefs = world().prefs;
-    if (coinsText)
-        coinsText->text = std::to_string(static_cast<long long>(std::floor(pref::Read(prefs, pref::kTotalCoins))));
+    if (coinsText) coinsText->text = CoinText(pref::Read(prefs, pref::kTotalCoins));
     if (gemsText) gemsText->text = std::to_string(pref::Read(prefs, pref::kTotalGems));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/CoinText.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheProductUpgrader.h"
@@ -84,7 +85,7 @@ void TheUpgradeManager::Update() {
 }
 
 void TheUpgradeManager::showCoins() const {
-    if (coinScore) coinScore->text = engine::FloatText(pref::Read(world().prefs, pref::kTotalCoins));
+    if (coinScore) coinScore->text = CoinText(pref::Read(world().prefs, pref::kTotalCoins));
 }
 
 // --- sounds

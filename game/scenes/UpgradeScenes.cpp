@@ -176,7 +176,7 @@ void buildConfirmPanel(World& w, const Share& share, engine::ObjRef manager, eng
 void buildLockPanel(World& w, const Share& share, engine::ObjRef anyItem) {
     GameObject& p = panel(w, "lockPanel", "UpgradeLockPanel_IN", "UpgradeLockPanel_OUT", "UpgradeLockPanel_OUT");
     share(&TheProductUpgrader::lockPanel, p.ref());
-    Picture(w, "Locui::kCard", &p, {640, 400, 640, 380}, "card", ui::kCard);
+    Picture(w, "LockCard", &p, {640, 400, 640, 380}, "card", ui::kCard);
     Label(w, "LockTitle", &p, {640, 260, 500, 60}, "Locked", 40);
     Picture(w, "LockIcon", &p, {640, 335, 80, 80}, "locked");
     share(&TheProductUpgrader::lockCaption, Label(w, "lockCaption", &p, {640, 415, 580, 60}, "", 28));

@@ -127,6 +127,8 @@ TEST_F(MainMenuScreen, MusicSettingSwitchesTheMenuMusicKeptFromStartUp) {
     world.prefs.SetInt("MusicSetting", 1);
     fromStartUp();
     engine::AudioSource& music = *game::TheBackgroundMusic::musicInstance->_audioSource;
+    // Music off: not a note from start-up on, not even before the menu opens.
+    EXPECT_TRUE(music.played().empty());
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(menu().musicOn->activeSelf());
     EXPECT_TRUE(menu().musicOff->activeSelf());
@@ -143,18 +145,30 @@ TEST_F(MainMenuScreen, MusicSettingSwitchesTheMenuMusicKeptFromStartUp) {
     ASSERT_TRUE(tap("SettingMusicButton"));
     EXPECT_TRUE(music.isPlaying());
 
-    // A level stops the music; back on the menu it stays silent, music on or not, until the
-    // player switches it off and on again.
-    game::TheBackgroundMusic::musicInstance->StopMusic();
+    // A level stops the music; back on the menu with the music on, it plays again, the one
+    // player started once more rather than a second one.
+    ASSERT_TRUE(world.LoadSceneNow("BurgerGame"));
+    frames(2);
+    ASSERT_FALSE(music.isPlaying());
+    const std::size_t plays = music.played().size();
     ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
     frames(1);
-    step(kEntrance);
-    EXPECT_FALSE(music.isPlaying());
-    EXPECT_TRUE(menu().musicOn->activeSelf());
-    ASSERT_TRUE(tap("SettingButton"));
-    ASSERT_TRUE(tap("SettingMusicButton"));
-    ASSERT_TRUE(tap("SettingMusicButton"));
     EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.played().size(), plays + 1);
+    EXPECT_EQ(&*game::TheBackgroundMusic::musicInstance->_audioSource, &music);
+    EXPECT_TRUE(menu().musicOn->activeSelf());
+    // Music that plays on through the menu's return is not started over.
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
+    frames(1);
+    EXPECT_EQ(music.played().size(), plays + 1);
+}
+
+// With the music on from the start, the player plays from start-up on.
+TEST_F(MainMenuScreen, MenuMusicPlaysFromStartUpWithTheMusicOn) {
+    fromStartUp();
+    const engine::AudioSource& music = *game::TheBackgroundMusic::musicInstance->_audioSource;
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.played().size(), 1u);
 }
 
 // A menu opened past the start-up scene has no music player: the toggle still stores the
