@@ -214,15 +214,13 @@ void MainMenu::ExitNoButton() {
 
 void MainMenu::ExitNoEvent() { show(ExitPanel, false); }
 
-void MainMenu::RateUsButton() {
-    if (engine::Platform* platform = world().services.platform.get()) platform->OpenURL(rateUsLink);
-}
+void MainMenu::RateUsButton() { world().services.device().OpenURL(rateUsLink); }
 
 void MainMenu::MoreGamesButton() {}
 
 // The platform's text share: the subject and the store link.
 void MainMenu::shareText() {
-    if (engine::Platform* platform = world().services.platform.get()) platform->ShareText(subject, body);
+    world().services.device().ShareText(subject, body);
 }
 
 void MainMenu::showAd(void (AdsManager::*operation)()) {

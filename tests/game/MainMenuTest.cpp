@@ -294,3 +294,24 @@ TEST_F(MainMenuScreen, NamesAreUniqueInEachMenuScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Offline, rating and sharing go nowhere: each click writes its line and tells the player.
+TEST_F(MainMenuScreen, RateUsAndShareAnswerOfflineWithANotice) {
+    open();
+    for (const char* button : {"RateUsButton", "shareText"}) {
+        SCOPED_TRACE(button);
+        world.notices.clear();
+        world.log.Clear();
+        ASSERT_TRUE(tap(button));
+        EXPECT_EQ(world.notices, std::vector<std::string>{"Needs a connection"});
+        EXPECT_EQ(world.log.lines().size(), 1u);
+    }
+    EXPECT_TRUE(world.log.Contains("Share (offline): Check out this awesome Cooking Game"));
+    world.notices.clear();
+    ASSERT_TRUE(tap("MoreGamesButton"));
+    EXPECT_TRUE(world.notices.empty());
+}
+
+}  // namespace
