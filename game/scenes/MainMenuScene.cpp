@@ -4,6 +4,7 @@
 #include "game/progression/GUISettingAnim.h"
 #include "game/interface/BarMoves.h"
 #include "game/interface/ExitUIAnimation.h"
+#include "game/interface/OfferSlide.h"
 #include "game/progression/MainMenu.h"
 #include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/MenuParts.h"
@@ -42,8 +43,8 @@ void settings(World& w, MainMenu& menu, engine::ObjRef target) {
     menu.SettingPanel = panel.ref();
 }
 
-// The free-coin offer at the side of the menu: it dances to draw the eye, slides in when
-// asked and offers a rewarded video for coins.
+// The free-coin offer at the side of the menu: it bobs to draw the eye, slides away to a tab
+// and back when asked, and offers a rewarded video for coins.
 void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
     GameObject& offer = ui::Picture(w, "freeCoins", nullptr, {1110, 430, 300, 300}, "card", ui::kCard);
     auto& anim = offer.AddComponent<engine::Animator>();
@@ -53,6 +54,8 @@ void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
                    ui::Closing("RemoveAd_OUT", "AdRemoverPanel_Out", "")};
     anim.defaultState = "RemoveAd_Dancing";
     offer.AddComponent<GUISettingAnim>();
+    // Put away, only the header shows, a tab at the bottom edge that brings it back.
+    offer.AddComponent<OfferSlide>().slideSeconds = ui::kPanelSeconds;
     ui::Action(w, "FreeCoinShow", &offer, {1090, 304, 220, 40}, target, "Free coins!", "label", {0.86f, 0.42f, 0.22f, 1});
     ui::Picture(w, "FreeCoinIcon", &offer, {1060, 410, 90, 90}, "coin");
     ui::Label(w, "FreeCoinAmount", &offer, {1160, 410, 120, 60}, "+100", 40);

@@ -1,6 +1,10 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/headless/Driver.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Animation.h"
 #include "engine/services/VideoAds.h"
 #include "game/progression/MainMenu.h"
@@ -312,6 +316,62 @@ TEST_F(MainMenuScreen, RateUsAndShareAnswerOfflineWithANotice) {
     world.notices.clear();
     ASSERT_TRUE(tap("MoreGamesButton"));
     EXPECT_TRUE(world.notices.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class FreeCoinOffer : public MainMenuScreen {
+protected:
+    engine::ScreenRect rectOf(std::string_view name) const { return find<engine::RectTransform>(name)->rect; }
+    // The offer's line in the run's report.
+    nlohmann::json reported() const {
+        const nlohmann::json r = engine::ReportWorld(world);
+        for (const auto& o : r["objects"])
+            if (o.contains("name") && o["name"] == "freeCoins") return o;
+        return {};
+    }
+};
+
+// Idle, the offer bobs gently about its place; "X" slides it down until only its header
+// shows, a tab at the bottom edge, and the header brings it back, buttons and all.
+TEST_F(FreeCoinOffer, PutsAwayToATabAndComesBack) {
+    fromStartUp();
+    const engine::ScreenRect header = rectOf("FreeCoinShow");
+    float low = header.y, high = header.y;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        low = std::min(low, rectOf("FreeCoinShow").y);
+        high = std::max(high, rectOf("FreeCoinShow").y);
+    }
+    EXPECT_GT(high - low, 6.0f) << "it bobs";
+    EXPECT_LE(high - low, 13.0f) << "gently";
+    EXPECT_NEAR(rectOf("FreeCoinVideoAd").y - rectOf("FreeCoinShow").y, 216, 0.01) << "all of it moves together";
+
+    ASSERT_TRUE(tap("FreeCoinHide"));
+    frames(3);
+    EXPECT_EQ(menu().freeCoinAnim->currentState(), "RemoveAd_OUT");
+    const float midway = reported()["motion"]["away"].get<float>();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1);
+    step(0.5);
+    EXPECT_EQ(menu().freeCoinAnim->currentState(), "RemoveAd_Dancing");
+    EXPECT_EQ(reported()["motion"]["away"], 1.0f);
+    const engine::ScreenRect tab = rectOf("FreeCoinShow");
+    EXPECT_LE(tab.y + tab.height / 2, engine::kCanvasHeight) << "the header shows whole";
+    EXPECT_GT(tab.y, engine::kCanvasHeight - 60) << "at the bottom edge";
+    const engine::ScreenRect watch = rectOf("FreeCoinVideoAd");
+    EXPECT_GT(watch.y - watch.height / 2, engine::kCanvasHeight) << "the rest is out of sight";
+
+    ASSERT_TRUE(tap("FreeCoinShow"));  // the tab answers where it is seen
+    EXPECT_EQ(menu().freeCoinAnim->currentState(), "RemoveAd_IN");
+    step(0.5);
+    EXPECT_EQ(reported()["motion"]["away"], 0.0f);
+    EXPECT_NEAR(rectOf("FreeCoinShow").y, header.y, 6.01);
+    ASSERT_TRUE(tap("FreeCoinVideoAd"));
+    frames(1);
+    EXPECT_TRUE(shown("videoAdPanel"));
 }
 
 }  // namespace
