@@ -60,8 +60,8 @@ void MainMenu::Start() {
         // with the music on (PlayMusic leaves music that plays alone).
         if (music_ == 1)
             stopMusic();
-        else
-            playMusic();
+        else if (TheBackgroundMusic* player = bgMusic.get())  // none past the start-up scene: said on a toggle
+            player->PlayMusic();
     }
     const int sound = pref::Read(w.prefs, pref::kSoundSetting);
     if (sound == 0 || sound == 1) {
