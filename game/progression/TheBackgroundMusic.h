@@ -9,7 +9,7 @@
 namespace game {
 
 // The menu music player: made by the start-up scene, tagged "BackgroundMusic", playing its
-// clip from creation and kept for the whole run. A second one made later removes itself.
+// clip from creation unless the music is off, and kept for the whole run. A second one made later removes itself.
 // The main menu's music setting switches it; the play scenes stop it.
 class TheBackgroundMusic : public engine::Behaviour<TheBackgroundMusic> {
 public:

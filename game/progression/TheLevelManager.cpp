@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/CoinText.h"
 #include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
@@ -91,7 +92,7 @@ void TheLevelManager::Start() {
         audiosource = controller->GetComponentRef<engine::AudioSource>();
     if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(false);
     if (tipText) tipText->gameObject().SetActive(false);
-    setText(totalCoins, GoalText(pref::Read(w.prefs, pref::kTotalCoins)));
+    setText(totalCoins, CoinText(pref::Read(w.prefs, pref::kTotalCoins)));
     setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
     if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
 

@@ -62,8 +62,8 @@ GameObject& panel(World& w, const std::string& name, const std::string& out, con
 }
 
 GameObject& card(World& w, const std::string& name, GameObject& parent, ScreenRect rect, const std::string& title) {
-    GameObject& c = ui::Picture(w, name, &parent, rect, "card", ui::kCard);
-    ui::Label(w, name + "Title", &c, {rect.x, rect.y - rect.height / 2 + 45, rect.width - 40, 56}, title, 40);
+    GameObject& c = ui::TitledCard(w, name, &parent, rect);
+    ui::Label(w, name + "Title", &c, ui::TitleOnBar(rect, rect.width - 40), title, 40, ui::kLight);
     return c;
 }
 
@@ -157,9 +157,11 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
-    GameObject& panelCard = ui::Picture(w, "LevelPanelCard", &p, {640, 400, 620, 520}, "card", ui::kCard);
-    ui::Label(w, "LevelPanelCardTitle", &panelCard, {610, 185, 160, 56}, "Level", 40, ui::kLight);
-    lm.levelNumberText = ui::Label(w, "LevelNumberText", &panelCard, {707, 185, 90, 56}, "1", 44, ui::kLight);
+    constexpr ScreenRect kCardAt{640, 400, 620, 520};
+    GameObject& panelCard = ui::TitledCard(w, "LevelPanelCard", &p, kCardAt);  // its bar carries the title
+    const float titleY = ui::TitleOnBar(kCardAt, 0).y;
+    ui::Label(w, "LevelPanelCardTitle", &panelCard, {610, titleY, 160, 56}, "Level", 40, ui::kLight);
+    lm.levelNumberText = ui::Label(w, "LevelNumberText", &panelCard, {707, titleY, 90, 56}, "1", 44, ui::kLight);
     // The level's description, its goal and its rule, slides in each time the panel opens and
     // out as it closes; the panel rests in its opening state between times.
     GameObject& c = ui::Element(w, "LevelDescription", &panelCard, {640, 360, 580, 170});

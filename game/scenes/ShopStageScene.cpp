@@ -38,12 +38,13 @@ GameObject& restaurantCard(World& w, const std::string& method, GameObject* pare
 void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
     GameObject& panel = ui::Panel(w, "unlockPanel");
     // The message is the label on the first child of the panel's first child.
-    GameObject& card = ui::Picture(w, "UnlockCard", &panel, {640, 400, 620, 420}, "card", ui::kCard);
+    constexpr engine::ScreenRect kCardAt{640, 400, 620, 420};
+    GameObject& card = ui::TitledCard(w, "UnlockCard", &panel, kCardAt);
     ui::Label(w, "UnlockMessage", &card, {640, 400, 560, 100}, "", 30);
-    ui::Label(w, "UnlockTitle", &card, {640, 224, 480, 46}, "Locked", 36, ui::kLight);
-    ui::Picture(w, "UnlockLock", &card, {640, 310, 90, 90}, "selection_padlock");
+    ui::Label(w, "UnlockTitle", &card, ui::TitleOnBar(kCardAt, 480), "Locked", 36, ui::kLight);
+    ui::Picture(w, "UnlockLock", &card, {640, 322, 90, 90}, "selection_padlock");
     shop.okButton = ui::Action(w, "UnlockDonut_OK", &card, {640, 510, 220, 80}, target, "OK").ref();
-    ui::Action(w, "UnlockDonut_Cancel", &card, {915, 224, 44, 40}, target, "X");
+    ui::Action(w, "UnlockDonut_Cancel", &card, {915, ui::TitleOnBar(kCardAt, 44).y, 44, 40}, target, "X");
     shop.unlockPanel = panel.ref();
 }
 

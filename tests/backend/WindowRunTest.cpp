@@ -116,6 +116,25 @@ TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
     EXPECT_EQ(dark, img.width / 64);
 }
 
+// A notice of the game's (a page that needs a connection) shows in the same band.
+TEST_F(WindowRun, AGameNoticeShowsAcrossTheTop) {
+    options.seconds = 0.3;
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    session.world().notices.push_back("Needs a connection");
+    EXPECT_EQ(PlayWindow(session, options), 0);
+    EXPECT_TRUE(session.world().notices.empty());  // taken by the window
+    const pngtest::Image img = shot();
+    ASSERT_EQ(img.error, "");
+    int dark = 0;
+    for (int x = 0; x < img.width; x += 64) {
+        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
+        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
+    }
+    EXPECT_EQ(dark, img.width / 64);
+}
+
 namespace {
 // Stores a value and asks to quit in its fifth frame, as the exit dialog's yes does.
 class WindowQuitter : public engine::Behaviour<WindowQuitter> {
