@@ -183,7 +183,7 @@ int RunArtSheet(const Options& options) {
     std::string error;
     auto desktop = engine::sdl::Desktop::Open(settings, error);
     engine::sdl::Frame frame;
-    if (!desktop || !desktop->DrawContactSheet(frame, error) ||
+    if (!desktop || !desktop->DrawContactSheet(frame, error, game::kOrderIconPixels) ||
         !engine::sdl::WritePng(options.artSheet, frame.width, frame.height, frame.rgba, error)) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());
         return 1;
