@@ -92,7 +92,12 @@ int PlayWindow(Session& session, const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
-    logToFile(world.log, options, !session.saveNotices().empty());
+    // The folder's log belongs to the copy that holds the folder; this one keeps its own
+    // lines in memory only.
+    if (session.folderHeldByAnother())
+        world.log.echo = false;
+    else
+        logToFile(world.log, options, !session.saveNotices().empty());
     world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;

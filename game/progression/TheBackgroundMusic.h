@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ namespace game {
 // The main menu's music setting switches it; the play scenes stop it.
 class TheBackgroundMusic : public engine::Behaviour<TheBackgroundMusic> {
 public:
-    // The one live player. Defined and reset in SessionState.cpp.
-    static engine::CompRef<TheBackgroundMusic> musicInstance;
+    // The one live player. Kept with the other state that outlives a scene (SessionState.h).
+    static inline engine::CompRef<TheBackgroundMusic>& musicInstance = Session().musicInstance;
 
     engine::CompRef<engine::AudioSource> _audioSource;  // taken at creation
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/level_play/GoalText.h"
@@ -258,7 +259,7 @@ void TheLevelManager::UnlockPizzaMode() {
 
 void TheLevelManager::BonusGem() {
     show(bonusGemPanel, true);
-    pref::Write(world().prefs, pref::kTotalGems, pref::Read(world().prefs, pref::kTotalGems) + 2);
+    pref::Write(world().prefs, pref::kTotalGems, SaturatingAdd(pref::Read(world().prefs, pref::kTotalGems), 2));
 }
 
 void TheLevelManager::BonusGemOK() {

@@ -12,13 +12,16 @@ using engine::GameObject;
 using engine::ScreenRect;
 using engine::World;
 
-// The scroll content is three screens wide: each restaurant sits in the middle of its own,
-// so the positions 0, 0.495 and 1 centre burger, donut and pizza.
-constexpr float kSpacing = 1280;
+// The scroll content is three screens wide and moves by two screens; each restaurant stands
+// where the screen's centre falls at its resting position (0, 0.495 and 1), so the donut
+// restaurant sits a little left of the middle screen's centre.
+constexpr float kScreenWidth = 1280;
+constexpr float kScrollRange = 2 * kScreenWidth;
 constexpr float kCardY = 420;
+constexpr float kRestingPositions[] = {0, TheShopStageManager::kDonutPosition, 1};
 
 ScreenRect at(int restaurant, float dx, float y, float width, float height) {
-    return {640 + kSpacing * static_cast<float>(restaurant) + dx, y, width, height};
+    return {kScreenWidth / 2 + kRestingPositions[restaurant] * kScrollRange + dx, y, width, height};
 }
 
 // One restaurant's front, `look` on the street: its name and, under it, what a tap does.
@@ -57,7 +60,7 @@ void BuildShopStage(World& w) {
     // The viewport is the screen's width; the content, three screens wide, starts at its left.
     GameObject& content = ui::Element(w, "scrollView", nullptr, {640, kCardY, 1280, 500});
     auto& scroll = content.AddComponent<engine::ScrollView>();
-    scroll.contentWidth = 3 * kSpacing;
+    scroll.contentWidth = kScrollRange + kScreenWidth;
     restaurantCard(w, "BurgerShop", &content, 0, target, "shop_burger", "Burger Bistro", "Tap to play");
     // A locked restaurant shows its lock; the open presentation is laid over it once earned.
     restaurantCard(w, "UnlockDonut", &content, 1, target, "shop_donut_locked", "Donut Delight", "Locked");
