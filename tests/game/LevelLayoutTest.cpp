@@ -37,11 +37,16 @@ protected:
             if (auto* c = r ? r->GetComponent<TheCustomerController>() : nullptr; c && c->isOnSeat) out.push_back(c);
         return out;
     }
-    // A seated customer's bubble with its order icons, as drawn.
+    // A seated customer's order icons, and its bubble with them, as drawn.
+    std::vector<Box> items(const TheCustomerController& c) {
+        std::vector<Box> out;
+        for (const auto& icon : c.customerFrame->transform.children())
+            if (icon && icon->tag == "Product") out.push_back(DrawnOnScreen(world, *icon));
+        return out;
+    }
     Box bubble(const TheCustomerController& c) {
         Box b = DrawnOnScreen(world, *c.customerFrame);
-        for (const auto& icon : c.customerFrame->transform.children())
-            if (icon && icon->tag == "Product") b = b.joined(DrawnOnScreen(world, *icon));
+        for (const Box& item : items(c)) b = b.joined(item);
         return b;
     }
     // The bubble a customer of this scene would show at each seat, from its template.
@@ -84,9 +89,20 @@ TEST_P(LevelLayout, TheWalkthroughPanelCoversNoOrderBubble) {
         if (!panel.activeSelf()) continue;
         ++shownFrames;
         std::vector<Box> covering{DrawnOnScreen(world, card)};
-        if (guide.activeSelf() && guide.transform.localPosition == guideHome)
-            covering.push_back(DrawnOnScreen(world, guide));
+        const bool guideShown = guide.activeSelf() && guide.GetComponent<engine::SpriteRenderer>()->enabled;
+        const bool guideHomeAndShown = guideShown && guide.transform.localPosition == guideHome;
+        if (guideHomeAndShown) covering.push_back(DrawnOnScreen(world, guide));
         const auto people = seated();
+        // A step may send the guide to point at a station near the counter: it may touch a
+        // bubble's edge there, never an item of an order.
+        if (guideShown && !guideHomeAndShown) {
+            for (const TheCustomerController* sitter : people) {
+                for (const Box& item : items(*sitter)) {
+                    EXPECT_FALSE(DrawnOnScreen(world, guide).meets(item))
+                        << "at " << world.time.unscaledTime << " s the guide hides an item of seat " << sitter->mySeat;
+                }
+            }
+        }
         withCustomers += !people.empty();
         for (const Box& p : covering) {
             for (const TheCustomerController* sitter : people)
