@@ -175,7 +175,8 @@ TEST_F(ArtDraw, VariantsDifferAtTheOrderBubblesSize) {
         for (const auto& g : c.groups) looks.insert(looks.end(), g.begin(), g.end());
         const int columns = 10;
         const float cell = box * 1.5f;
-        const engine::Vec3 origin = cam->ScreenToWorldPoint(2 * pixels, 2 * pixels);
+        // below the level's top bar, which the interface draws over anything in the world
+        const engine::Vec3 origin = cam->ScreenToWorldPoint(2 * pixels, 120 + 2 * pixels);
         auto placeOf = [&](std::size_t i) {
             return engine::Vec3{origin.x + cell * static_cast<float>(i % columns),
                                 origin.y - cell * static_cast<float>(i / columns), -5};
