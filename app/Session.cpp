@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -107,7 +108,24 @@ bool Session::Prepare(const Options& options, std::string& error) {
     return true;
 }
 
+bool Session::feedDrag(double runTime) {
+    if (!drag_) return false;
+    engine::World& w = world_;
+    if (drag_->arrived) {
+        engine::QueuePointerUp(w);
+        drag_.reset();
+        return true;
+    }
+    const engine::ScriptAction& a = drag_->action;
+    const double t = a.duration > 0 ? (runTime - drag_->startedAt) / a.duration : 1;
+    const float k = static_cast<float>(std::min(1.0, t));
+    engine::QueuePointerMove(w, a.x + (a.toX - a.x) * k, a.y + (a.toY - a.y) * k);
+    drag_->arrived = t >= 1 - 1e-9;
+    return true;
+}
+
 bool Session::FeedScript(double runTime, std::string& error) {
+    if (feedDrag(runTime)) return true;
     while (nextAction_ < actions_.size() && actions_[nextAction_].at <= runTime + 1e-9) {
         const engine::ScriptAction& a = actions_[nextAction_++];
         switch (a.kind) {
@@ -120,6 +138,10 @@ bool Session::FeedScript(double runTime, std::string& error) {
                 return true;  // one pointer-down per frame; the next action waits a frame
             case engine::ScriptAction::Kind::TapXY:
                 engine::QueueTapAt(world_, a.x, a.y);
+                return true;
+            case engine::ScriptAction::Kind::Drag:
+                engine::QueuePointerDown(world_, a.x, a.y);
+                drag_ = Drag{a, runTime, false};
                 return true;
             case engine::ScriptAction::Kind::Back:
                 world_.input.backDown = true;

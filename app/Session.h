@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     // Feeds the script actions due by the given run time into the next frame's input.
     // False with a message when a tap names no active object.
     bool FeedScript(double runTime, std::string& error);
-    bool scriptDone() const { return nextAction_ >= actions_.size(); }
+    bool scriptDone() const { return nextAction_ >= actions_.size() && !drag_; }
 
     // Writes the save now; false when the progress could not be saved (the player has been
     // told why).
@@ -40,6 +41,15 @@ private:
     std::unique_ptr<engine::PrefsFile> file_;
     std::vector<engine::ScriptAction> actions_;
     std::size_t nextAction_ = 0;
+    // The drag under way: the pointer is held, moving from its start to its end over its
+    // duration, and goes up on the frame after it arrives. Other actions wait for it.
+    struct Drag {
+        engine::ScriptAction action;
+        double startedAt = 0;  // run time of the frame it went down
+        bool arrived = false;
+    };
+    std::optional<Drag> drag_;
+    bool feedDrag(double runTime);
     std::vector<std::string> saveNotices_;
 };
 

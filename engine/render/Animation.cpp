@@ -79,6 +79,15 @@ void Animator::ResetTrigger(std::string_view name) {
 
 void Animator::Play(std::string_view state) { enter(state); }
 
+bool Animator::isClosing() const {
+    const AnimatorState* s = find(current_);
+    return s && s->closing && (s->length <= 0 || stateTime_ < s->length - kTimeEpsilon);
+}
+
+bool Animator::closesByAnimation() const {
+    return std::any_of(states.begin(), states.end(), [](const AnimatorState& s) { return s.closing; });
+}
+
 bool Animator::WasFired(std::string_view trigger) const {
     return std::find(fired_.begin(), fired_.end(), trigger) != fired_.end();
 }

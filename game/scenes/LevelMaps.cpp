@@ -48,14 +48,15 @@ constexpr PathShape kBurgerPath{90, 1520, 100};
 constexpr PathShape kLongPath{60, 3060, 84};
 
 // A panel: a shade over the whole screen that catches the pointer, opening and closing with
-// short animations on unscaled time; the end of "<out>" calls `outEvent` on the panel.
+// short animations on unscaled time; the end of "<out>" calls `outEvent` on the panel, and
+// nothing on it is pressed while it closes.
 GameObject& panel(World& w, const std::string& name, const std::string& out, const std::string& outEvent) {
     GameObject& o = ui::Picture(w, name, nullptr, ui::kFullScreen, "shade", ui::kShade);
     o.GetComponent<engine::Image>()->raycastTarget = true;
     auto& anim = o.AddComponent<engine::Animator>();
     anim.unscaledTime = true;
     anim.states.push_back({name + "_IN", kPanelSeconds, "", {}});
-    if (!out.empty()) anim.states.push_back({out, kPanelSeconds, "", {{kPanelSeconds, outEvent, {}}}});
+    if (!out.empty()) anim.states.push_back({out, kPanelSeconds, "", {{kPanelSeconds, outEvent, {}}}, true});
     anim.defaultState = name + "_IN";
     o.SetActive(false);
     return o;

@@ -27,6 +27,8 @@ GameObject& Panel(World& w, const std::string& name, std::vector<engine::Animato
     GameObject& o = Picture(w, name, nullptr, kFullScreen, "shade", kShade);
     o.GetComponent<engine::Image>()->raycastTarget = true;
     if (!states.empty()) {
+        // It opens in its first state; the others take it away, so they take no taps.
+        for (std::size_t i = 1; i < states.size(); ++i) states[i].closing = true;
         auto& anim = o.AddComponent<engine::Animator>();
         anim.unscaledTime = true;
         anim.defaultState = states.front().name;

@@ -241,7 +241,7 @@ TEST_F(MainMenuScreen, BackKeyOpensTheExitDialogEachTimeAndNoClosesIt) {
         step(kEntrance);
         ASSERT_TRUE(tap("ExitNoButton"));
         EXPECT_TRUE(active("ExitPanel"));
-        step(0.3);
+        step(0.6);  // it closes, then what lay under it takes taps again
     }
     EXPECT_FALSE(active("ExitPanel"));
     // The exit button does the same as the back key, and yes ends the run after its frame.

@@ -216,6 +216,7 @@ TEST_F(UpgradeScreen, LockedAndFullItemsOpenTheirPanelsAndOfferNoUpgrade) {
     ASSERT_TRUE(tap("LockPanel_OK"));
     step(0.3);
     EXPECT_FALSE(shown("lockPanel"));
+    step(0.3);  // what lay under the panel takes taps again
 
     const struct {
         const char* stem;
@@ -238,6 +239,7 @@ TEST_F(UpgradeScreen, LockedAndFullItemsOpenTheirPanelsAndOfferNoUpgrade) {
         ASSERT_TRUE(tap("FullPanel_Cancel"));
         step(0.3);
         EXPECT_FALSE(shown("fullPanel"));
+        step(0.3);
     }
     EXPECT_EQ(level("01_BurgerFryer"), 3);
     EXPECT_EQ(coins(), 5000);

@@ -127,12 +127,19 @@ bool Desktop::PumpEvents(World& world) {
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     world.input.pointerDown = true;
                     world.input.pointerHeld = true;
+                    world.input.pointerX = world.input.pressX =
+                        static_cast<float>(e.button.x) * sx - static_cast<float>(area.x);
+                    world.input.pointerY = world.input.pressY =
+                        static_cast<float>(e.button.y) * sy - static_cast<float>(area.y);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:  // a button acts on release, where the pointer went up
+                if (e.button.button == SDL_BUTTON_LEFT && world.input.pointerHeld) {
+                    world.input.pointerHeld = false;
+                    world.input.pointerUp = true;
                     world.input.pointerX = static_cast<float>(e.button.x) * sx - static_cast<float>(area.x);
                     world.input.pointerY = static_cast<float>(e.button.y) * sy - static_cast<float>(area.y);
                 }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) world.input.pointerHeld = false;
                 break;
             case SDL_MOUSEMOTION:  // the pointer's place is kept between taps
                 world.input.pointerX = static_cast<float>(e.motion.x) * sx - static_cast<float>(area.x);
