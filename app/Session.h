@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     // Feeds the script actions due by the given run time into the next frame's input.
     // False with a message when a tap names no active object.
     bool FeedScript(double runTime, std::string& error);
-    bool scriptDone() const { return nextAction_ >= actions_.size(); }
+    bool scriptDone() const { return nextAction_ >= actions_.size() && !drag_; }
 
     // Writes the save now; false when the progress could not be saved (the player has been
     // told why).
@@ -28,6 +29,9 @@ public:
     // killed window loses nothing. The headless run instead saves once, after a good run.
     void SaveEveryFrame();
     engine::World& world() { return world_; }
+    // Another copy of the game held the save folder when this one started: it plays on
+    // without saving and leaves the folder's files to that copy.
+    bool folderHeldByAnother() const { return file_ && file_->heldByAnother(); }
     // Every save trouble told so far this run, oldest first; each was printed on standard
     // error as it happened.
     const std::vector<std::string>& saveNotices() const { return saveNotices_; }
@@ -37,6 +41,15 @@ private:
     std::unique_ptr<engine::PrefsFile> file_;
     std::vector<engine::ScriptAction> actions_;
     std::size_t nextAction_ = 0;
+    // The drag under way: the pointer is held, moving from its start to its end over its
+    // duration, and goes up on the frame after it arrives. Other actions wait for it.
+    struct Drag {
+        engine::ScriptAction action;
+        double startedAt = 0;  // run time of the frame it went down
+        bool arrived = false;
+    };
+    std::optional<Drag> drag_;
+    bool feedDrag(double runTime);
     std::vector<std::string> saveNotices_;
 };
 

@@ -11,7 +11,22 @@ namespace {
 // Float sums of frame times land a hair short of round numbers; a wait of 1 s at 30 frames
 // per second must end on the 30th frame.
 constexpr double kTimeEpsilon = 1e-6;
+
+// A press starts as a tap; once the pointer has gone far enough from where it went down it is
+// a drag for the rest of that press, even if it comes back.
+void followDrag(Input& in, const Screen& screen) {
+    if (in.pointerDown) in.dragging = false;
+    if (in.dragging || !(in.pointerHeld || in.pointerUp)) return;
+    const float dx = in.pointerX - in.pressX, dy = in.pointerY - in.pressY;
+    const float reach = DragThreshold(screen);
+    in.dragging = dx * dx + dy * dy >= reach * reach;
+}
 }  // namespace
+
+float DragThreshold(const Screen& screen) {
+    constexpr float kShare = 0.015f;  // of the screen's shorter side
+    return std::max(4.0f, kShare * static_cast<float>(std::min(screen.width, screen.height)));
+}
 
 // The per-frame order: slot, then creation.
 bool World::RunsBefore(const Component* a, const Component* b) {
@@ -523,6 +538,8 @@ void World::Step(float frameSeconds) {
     time.time += time.deltaTime;
     time.unscaledTime += capped;
 
+    followDrag(input, screen);
+
     // updateSlot is a public field: one set after AddComponent takes its place here.
     if (!std::is_sorted(order_.begin(), order_.end(), RunsBefore))
         std::stable_sort(order_.begin(), order_.end(), RunsBefore);
@@ -550,6 +567,7 @@ void World::Step(float frameSeconds) {
 
     if (prefs.dirty() && (!saver || saver(prefs))) prefs.MarkClean();
     input.pointerDown = false;
+    input.pointerUp = false;
     input.backDown = false;
     input.dragX = input.dragY = 0;
     input.wheelX = input.wheelY = 0;

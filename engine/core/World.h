@@ -21,14 +21,20 @@ namespace engine {
 // What the back end delivers for one frame.
 struct Input {
     bool pointerDown = false;  // the pointer went down this frame
+    bool pointerUp = false;    // the pointer went up this frame (a quick tap: down and up in one frame)
     float pointerX = 0;        // screen pixels, origin top left; where the pointer last was,
     float pointerY = 0;        // kept from frame to frame
+    float pressX = 0;          // where the pointer last went down
+    float pressY = 0;
     bool backDown = false;     // the back key (Escape) went down this frame
     bool pointerHeld = false;  // the pointer is down (kept from frame to frame)
     float dragX = 0;           // how far the held pointer moved this frame, screen pixels
     float dragY = 0;
     float wheelX = 0;          // wheel steps this frame: x to the right, y away from the player
     float wheelY = 0;
+    // Set by the world, not the back end: the pointer has gone far enough from where it went
+    // down to be a drag rather than a tap (see DragThreshold). Kept until the next press.
+    bool dragging = false;
 };
 
 struct Screen {
@@ -36,6 +42,10 @@ struct Screen {
     int height = 800;
     bool neverSleep = false;  // keep the screen awake while the game runs
 };
+
+// How far, in screen pixels, a held pointer moves before it is a drag: about 12 pixels on a
+// 1280 x 800 screen, more than a finger's wobble on a tap and less than any swipe.
+float DragThreshold(const Screen& screen);
 
 // The running game: every object of the active scene (and those kept across scenes),
 // their components, routines and invokes, the clock, input, random source, log and store.
@@ -141,8 +151,11 @@ public:
     PreferenceStore prefs;
     Input input;
     Screen screen;
+    // One-line messages for the player, newest last (a page that cannot be opened here, say):
+    // the window shows each new one across its top for a while; the headless run keeps them.
+    std::vector<std::string> notices;
     // Advertising, video ads, pages and sharing: offline stand-ins unless a test sets others.
-    Services services{log};
+    Services services{log, notices};
     // The frame rate the window run keeps by waiting between frames; 0 or less: its own
     // default. The headless run keeps its fixed frame time whatever this says.
     int targetFrameRate = 0;

@@ -80,6 +80,15 @@ void Animator::ResetTrigger(std::string_view name) {
 
 void Animator::Play(std::string_view state) { enter(state); }
 
+bool Animator::isClosing() const {
+    const AnimatorState* s = find(current_);
+    return s && s->closing && (s->length <= 0 || stateTime_ < s->length - kTimeEpsilon);
+}
+
+bool Animator::closesByAnimation() const {
+    return std::any_of(states.begin(), states.end(), [](const AnimatorState& s) { return s.closing; });
+}
+
 bool Animator::WasFired(std::string_view trigger) const {
     return std::find(fired_.begin(), fired_.end(), trigger) != fired_.end();
 }
@@ -127,8 +136,7 @@ void Animator::Report(nlohmann::json& out) const {
     out["triggers"] = fired_;
 }
 
-// An effect's sparks wear the look named after their object.
-void ParticleSystem::ArtNames(ArtNameSink& out) const { out.Sprite(gameObject().name); }
+void ParticleSystem::ArtNames(ArtNameSink& out) const { out.Sprite(look()); }
 
 void ParticleSystem::Play() {
     playing_ = true;
@@ -136,10 +144,14 @@ void ParticleSystem::Play() {
     ++playCount_;
 }
 
+const std::string& ParticleSystem::look() const { return sparkLook.empty() ? gameObject().name : sparkLook; }
+
 void ParticleSystem::Update() {
     if (!playing_) return;
     t_ += world().time.deltaTime;
-    if (t_ >= duration) playing_ = false;
+    if (t_ < duration) return;
+    if (loop) t_ = 0;
+    else playing_ = false;
 }
 
 }  // namespace engine

@@ -44,6 +44,9 @@ struct AnimatorState {
     float length = 0;  // 0: stays until a transition leaves it
     std::string next;  // entered when the length has run out (empty: stay)
     std::vector<AnimationEvent> events;
+    // The object is on its way out while the state plays (a panel closing): what it holds
+    // takes no taps then, and for a moment after the object is hidden (see EventSystem).
+    bool closing = false;
 };
 
 // Leaves `from` ("" = any state) when the trigger is set, or when the bool has the value.
@@ -72,6 +75,10 @@ public:
     void Play(std::string_view state);
 
     const std::string& currentState() const { return current_; }
+    // True while a closing state plays, until its length has run out.
+    bool isClosing() const;
+    // True when any of its states is a closing one.
+    bool closesByAnimation() const;
     float stateTime() const { return static_cast<float>(stateTime_); }
     // Every trigger set so far, in order (tests read it).
     const std::vector<std::string>& firedTriggers() const { return fired_; }
@@ -99,6 +106,12 @@ private:
 class ParticleSystem : public Behaviour<ParticleSystem> {
 public:
     float duration = 1;
+    bool loop = false;  // plays again at the end of each duration until stopped
+    // The look each spark wears. Left empty, the one named after the effect's object; a copy
+    // made from a template is named "(Clone)" after it, so an effect meant to be copied names
+    // its look here.
+    std::string sparkLook;
+    const std::string& look() const;
     void Play();
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }

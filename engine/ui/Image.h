@@ -17,6 +17,10 @@ public:
     bool raycastTarget = false;
 
     void SetFillAmount(float amount);
+    // A raycast target that closes by an animation is a panel: its coming and going are told
+    // to the event system, which keeps what lay under it from a tap meant for the panel.
+    void OnEnable() override;
+    void OnDisable() override;
     void Report(nlohmann::json& out) const override;
     void ArtNames(ArtNameSink& out) const override;
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ float ScrollView::scrollRange() const {
 
 float ScrollView::contentOffset() const { return -position_ * scrollRange(); }
 
+bool ScrollView::holds(const GameObject& element) const {
+    for (const GameObject* o = &element; o; o = o->transform.parent())
+        if (o == &gameObject()) return true;
+    return false;
+}
+
 void ScrollView::Update() {
     const Input& in = world().input;
     const auto* viewport = gameObject().GetComponent<RectTransform>();
@@ -23,8 +30,14 @@ void ScrollView::Update() {
     if (!viewport || range <= 0) return;
     const ScreenRect view = viewport->OnScreen();
     const float canvasScale = viewport->rect.width > 0 ? view.width / viewport->rect.width : 1;
-    // A drag counts from where the pointer was, so one that leaves the viewport keeps going.
-    if (in.pointerHeld && in.dragX != 0 && view.Contains(in.pointerX - in.dragX, in.pointerY - in.dragY))
+    // A press is the view's when it goes down inside it on nothing but its own content (not
+    // on a panel over it); only once it has become a drag does it scroll, so a tap's wobble
+    // leaves the view still. The moves of the frame the pointer goes up count too.
+    if (in.pointerDown) {
+        const GameObject* hit = TopmostCatcher(world(), in.pressX, in.pressY);
+        grabbed_ = view.Contains(in.pressX, in.pressY) && (!hit || holds(*hit));
+    }
+    if (grabbed_ && (in.pointerHeld || in.pointerUp) && in.dragging && in.dragX != 0)
         SetHorizontalNormalizedPosition(position_ - in.dragX / canvasScale / range);
     // The usual wheel turns a horizontal view too: away from the player goes left.
     const float notches = in.wheelX - in.wheelY;

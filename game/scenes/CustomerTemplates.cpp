@@ -101,10 +101,11 @@ engine::GameObject& MakeCustomerTemplate(engine::World& w, const std::string& na
     const engine::Color white{1, 1, 1, 1};
 
     // First child: the order bubble, with the anchor of the order icons. Tall enough for
-    // three icons stacked one above the other; beside the head, so it stays clear of the
-    // level interface along the top of the screen.
+    // three icons stacked one above the other; beside the body, its tail just above the
+    // counter, so its top stays below the level's top bar on every screen shape (the
+    // widest screens, with the camera's smallest size, leave the least room).
     engine::GameObject& bubble =
-        mesh(w, root, "CustomerFrame", "bubble", {-1.2f, 1.75f, 0}, {1.2f, 2.3f, 1}, white, layerNumber + 20);
+        mesh(w, root, "CustomerFrame", "bubble", {-1.2f, 0.95f, 0}, {1.2f, 2.3f, 1}, white, layerNumber + 20);
     engine::GameObject& anchor = w.CreateTemplate("FramePosition", &bubble);
     anchor.transform.localPosition = {0, 0.03f, 0};
 

@@ -130,37 +130,46 @@ void BuildLevelInterface(World& w) {
     GameObject* drinkBars = w.Find("DrinkProcessBars");
     ui->drinkProcessBars = (drinkBars ? *drinkBars : w.CreateObject("DrinkProcessBars")).ref();
 
-    // Boost decorations, shown by the boosts chosen for this level.
-    ui->discoBall = ui::Hidden(ui::Picture(w, "DiscoBall", nullptr, {640, 40, 70, 70}, "disco_ball")).ref();
+    // Boost decorations, shown by the boosts chosen for this level. The disco ball hangs in
+    // the top bar's free stretch between the rule and the pause button.
+    ui->discoBall = ui::Hidden(ui::Picture(w, "DiscoBall", nullptr, {1040, 45, 70, 70}, "disco_ball")).ref();
     ui->tableLights = ui::Hidden(ui::Picture(w, "TableLights", nullptr, {640, 330, 1200, 40}, "table_lights",
                                    {1, 0.9f, 0.3f, 0.6f}))
                           .ref();
     ui->stereoMusic = ui::Hidden(ui::Picture(w, "StereoMusic", nullptr, {1120, 190, 90, 90}, "stereo")).ref();
 
-    // Condition badges: the countdown or the customers still to come.
-    GameObject& clock = ui::Picture(w, "CountdownBadge", nullptr, {90, 50, 150, 70}, "clock", kBadge);
-    ui->timer_Txt = ui::Label(w, "TimerText", &clock, {110, 50, 100, 60}, "0", 34);
-    GameObject& people = ui::Picture(w, "CustomersBadge", nullptr, {90, 50, 150, 70}, "customers", kBadge);
-    ui->targetCustomers_Txt = ui::Label(w, "TargetCustomersText", &people, {110, 50, 100, 60}, "0", 34);
+    // The top bar, one row from y 15 to 85 (the pause button a little more): the customers'
+    // order bubbles stay below it. Each pill's label takes the part right of the pill's icon,
+    // wide enough for a three-digit countdown.
+    constexpr ScreenRect kConditionPill{100, 50, 170, 70};
+    constexpr ScreenRect kConditionLabel{134, 50, 90, 60};
+    GameObject& clock = ui::Picture(w, "CountdownBadge", nullptr, kConditionPill, "clock", kBadge);
+    ui->timer_Txt = ui::Label(w, "TimerText", &clock, kConditionLabel, "0", 34);
+    GameObject& people = ui::Picture(w, "CustomersBadge", nullptr, kConditionPill, "customers", kBadge);
+    ui->targetCustomers_Txt = ui::Label(w, "TargetCustomersText", &people, kConditionLabel, "0", 34);
     ui->levelCondition = {clock.ref(), people.ref()};
 
-    // Goal badges, the score against the target and the progress bar.
-    ui->mainGoals = {ui::Picture(w, "CoinsGoalBadge", nullptr, {230, 50, 70, 70}, "coin", kBadge).ref(),
-                     ui::Picture(w, "LikesGoalBadge", nullptr, {230, 50, 70, 70}, "like", kBadge).ref(),
-                     ui::Picture(w, "DishesGoalBadge", nullptr, {230, 50, 70, 70}, "dish", kBadge).ref()};
-    ui->currentGoals_Txt = ui::Label(w, "CurrentGoalText", nullptr, {330, 35, 110, 40}, "0", 30);
-    ui::Label(w, "GoalSlash", nullptr, {395, 35, 20, 40}, "/", 30);
-    ui->targetGoals_Txt = ui::Label(w, "TargetGoalText", nullptr, {460, 35, 110, 40}, "0", 30);
-    ui->progressSlider = slider(w, "ProgressSlider", nullptr, {395, 75, 260, 16});
+    // Goal badges, the score against the target (four digits fit) and the progress bar.
+    ui->mainGoals = {ui::Picture(w, "CoinsGoalBadge", nullptr, {235, 50, 70, 70}, "coin", kBadge).ref(),
+                     ui::Picture(w, "LikesGoalBadge", nullptr, {235, 50, 70, 70}, "like", kBadge).ref(),
+                     ui::Picture(w, "DishesGoalBadge", nullptr, {235, 50, 70, 70}, "dish", kBadge).ref()};
+    ui->currentGoals_Txt = ui::Label(w, "CurrentGoalText", nullptr, {335, 35, 110, 40}, "0", 30);
+    ui::Label(w, "GoalSlash", nullptr, {400, 35, 20, 40}, "/", 30);
+    ui->targetGoals_Txt = ui::Label(w, "TargetGoalText", nullptr, {465, 35, 110, 40}, "0", 30);
+    ui->progressSlider = slider(w, "ProgressSlider", nullptr, {400, 72, 260, 16});
 
-    // Sub-goal badges: the rule that loses the level at once when broken.
-    ui->subGoals = {ui::Picture(w, "SubGoalNone", nullptr, {680, 50, 200, 60}, "subgoal_none", kBadge).ref(),
-                    ui::Picture(w, "SubGoalNoTrash", nullptr, {680, 50, 200, 60}, "subgoal_trash", kBadge).ref(),
-                    ui::Picture(w, "SubGoalNoCustomerLost", nullptr, {680, 50, 200, 60}, "subgoal_customer", kBadge).ref(),
-                    ui::Picture(w, "SubGoalNothingBurnt", nullptr, {680, 50, 200, 60}, "subgoal_burnt", kBadge).ref()};
+    // Sub-goal badges: the rule that loses the level at once when broken. A rule's words sit
+    // right of its crossed-out icon; "Free play" has no icon and sits in the middle.
+    constexpr ScreenRect kRulePill{690, 50, 260, 60};
+    ui->subGoals = {ui::Picture(w, "SubGoalNone", nullptr, kRulePill, "subgoal_none", kBadge).ref(),
+                    ui::Picture(w, "SubGoalNoTrash", nullptr, kRulePill, "subgoal_trash", kBadge).ref(),
+                    ui::Picture(w, "SubGoalNoCustomerLost", nullptr, kRulePill, "subgoal_customer", kBadge).ref(),
+                    ui::Picture(w, "SubGoalNothingBurnt", nullptr, kRulePill, "subgoal_burnt", kBadge).ref()};
     const char* const subGoalTexts[] = {"Free play", "No trash", "Lose nobody", "Burn nothing"};
-    for (std::size_t i = 0; i < ui->subGoals.size(); ++i)
-        ui::Label(w, ui->subGoals[i]->name + "Text", ui->subGoals[i].get(), {706, 50, 140, 50}, subGoalTexts[i], 24);
+    for (std::size_t i = 0; i < ui->subGoals.size(); ++i) {
+        const ScreenRect words = i == 0 ? ScreenRect{690, 50, 220, 50} : ScreenRect{716, 50, 190, 50};
+        ui::Label(w, ui->subGoals[i]->name + "Text", ui->subGoals[i].get(), words, subGoalTexts[i], 24);
+    }
 
     ui::Press(w, "PauseButton", nullptr, {1220, 50, 80, 80}, "pause", uiRef, "PauseButton", "II");
 

@@ -27,6 +27,8 @@ GameObject& Panel(World& w, const std::string& name, std::vector<engine::Animato
     GameObject& o = Picture(w, name, nullptr, kFullScreen, "shade", kShade);
     o.GetComponent<engine::Image>()->raycastTarget = true;
     if (!states.empty()) {
+        // It opens in its first state; the others take it away, so they take no taps.
+        for (std::size_t i = 1; i < states.size(); ++i) states[i].closing = true;
         auto& anim = o.AddComponent<engine::Animator>();
         anim.unscaledTime = true;
         anim.defaultState = states.front().name;
@@ -41,8 +43,9 @@ engine::AnimatorState Closing(const std::string& name, const std::string& event,
 
 engine::ObjRef GiftPanel(World& w, const std::string& method, engine::ObjRef target) {
     GameObject& gift = Panel(w, "giftPanel");
-    GameObject& card = Picture(w, "giftCard", &gift, {640, 400, 560, 380}, "card", kCard);
-    Label(w, "giftTitle", &card, {640, 240, 480, 44}, "A gift for you!", 36, kLight);
+    constexpr ScreenRect kCardAt{640, 400, 560, 380};
+    GameObject& card = TitledCard(w, "giftCard", &gift, kCardAt);
+    Label(w, "giftTitle", &card, TitleOnBar(kCardAt, 480), "A gift for you!", 36, kLight);
     Picture(w, "giftIcon", &card, {560, 370, 90, 90}, "menu_gift");
     Label(w, "giftAmount", &card, {680, 370, 160, 60}, "5000", 40);
     Action(w, method, &card, {640, 490, 220, 80}, target, "Collect");

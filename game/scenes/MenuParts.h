@@ -25,7 +25,8 @@ engine::GameObject& Action(engine::World& w, const std::string& method, engine::
                            engine::ScreenRect rect, engine::ObjRef target, const std::string& caption,
                            const std::string& sprite = "button", engine::Color color = kButton);
 // A hidden full-screen panel: a shade that keeps the pointer from what lies below and, when
-// states are given, an animator on unscaled time starting in the first of them.
+// states are given, an animator on unscaled time starting in the first of them; the others
+// close it (nothing on it is pressed while one plays, nor just after it hides).
 engine::GameObject& Panel(engine::World& w, const std::string& name, std::vector<engine::AnimatorState> states = {});
 // A closing animation state that calls `event` on its last frame, then rests in `rest`.
 engine::AnimatorState Closing(const std::string& name, const std::string& event, const std::string& rest);

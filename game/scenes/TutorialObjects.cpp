@@ -47,18 +47,33 @@ engine::GameObject& look(engine::World& w, const std::string& name, const std::s
     return o;
 }
 
+// Where the tutorial panel and its guide stand, in world units, by restaurant.
+struct TutorialPlace {
+    engine::Vec3 panel;
+    engine::Vec3 guider;
+};
+constexpr engine::Vec3 kCardSize{4.0f, 2.3f, 1};  // five lines of the longest tutorial text
+// Burger: between the first grill and the cola machine; the guide below its corner, between
+// the bins and the trash.
+constexpr TutorialPlace kBurgerPlace{{0.35f, -1.9f, -2}, {2.35f, -3.8f, -2}};
+// Donut: right of the fryers, the guide between the sprinkle bins and the fruit bowl.
+constexpr TutorialPlace kDonutPlace{{1.4f, -1.9f, -2}, {0.45f, -4.25f, -2}};
+// Pizza: below the ovens, the guide between the last oven and the soft-drink dispenser.
+constexpr TutorialPlace kPizzaPlace{{1.45f, -3.0f, -2}, {4.6f, -2.55f, -2}};
+
 }  // namespace
 
 void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
     const std::string& scene = w.activeSceneName();
     const SlotNames& slots = scene == "DonutGame" ? kDonutSlots : scene == "PizzaGame" ? kPizzaSlots : kBurgerSlots;
 
-    // The panel sits over the right half of the dining room, clear of the kitchen the player
-    // taps and of the walkthrough's customer on the second seat. Its card is a child so that
-    // the text and the guide beside the panel keep their own scale.
+    // The panel talks from the kitchen floor, in the stretch the first level's stations leave
+    // free, because the dining room above holds an order bubble at every seat. Its card is a
+    // child so that the text and the guide beside it keep their own scale.
+    const TutorialPlace& place = scene == "DonutGame" ? kDonutPlace : scene == "PizzaGame" ? kPizzaPlace : kBurgerPlace;
     engine::GameObject& panel = w.CreateObject("TutorialPanel");
-    panel.transform.localPosition = {2.9f, 2.3f, -2};
-    look(w, "TutorialCard", "tutorial_panel", {0, 0, 0}, {6.4f, 1.9f, 1}, {1, 1, 1, 0.95f}, 900, &panel);
+    panel.transform.localPosition = place.panel;
+    look(w, "TutorialCard", "tutorial_panel", {0, 0, 0}, kCardSize, {1, 1, 1, 0.95f}, 900, &panel);
     engine::GameObject& text = w.CreateObject("TutorialText", &panel);
     text.transform.localPosition = {0, 0, -0.1f};
     auto& mesh = text.AddComponent<engine::TextMesh>();
@@ -69,8 +84,8 @@ void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
     gc.TutText = text.GetComponentRef<engine::TextMesh>();
 
     // The guide talks with the panel: it is shown whenever the panel is, unless a step hides it.
-    engine::GameObject& guider =
-        look(w, "TutorialGuider", "guide_chef", {4.2f, -0.1f, 0}, {1.8f, 1.8f, 1}, {1, 1, 1, 1}, 902, &panel);
+    engine::GameObject& guider = look(w, "TutorialGuider", "guide_chef", place.guider - place.panel,
+                                      {1.4f, 1.4f, 1}, {1, 1, 1, 1}, 902, &panel);
     gc.tutGuider = guider.ref();
     panel.SetActive(false);
 

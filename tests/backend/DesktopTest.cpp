@@ -88,12 +88,12 @@ protected:
         e.common.timestamp = SDL_GetTicks();
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, bool down = true) {
         SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = SDL_GetWindowID(desktop->window());
         e.button.button = button;
-        e.button.state = SDL_PRESSED;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;
         e.button.y = y;
         push(e);
@@ -304,6 +304,44 @@ TEST_F(DesktopTest, ClicksEscapeAndClosingReachTheWorld) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(desktop->PumpEvents(world));
+}
+
+// A press, moves while held and the release: where it went down, the drag, and where it went up.
+TEST_F(DesktopTest, APressDraggedAndReleasedReachesTheWorld) {
+    click(100, 200);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(desktop->window());
+    e.motion.x = 160;
+    e.motion.y = 210;
+    e.motion.xrel = 60;
+    e.motion.yrel = 10;
+    push(e);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_TRUE(world.input.pointerDown);
+    EXPECT_TRUE(world.input.pointerHeld);
+    EXPECT_FALSE(world.input.pointerUp);
+    EXPECT_FLOAT_EQ(world.input.pressX, 100);
+    EXPECT_FLOAT_EQ(world.input.pressY, 200);
+    EXPECT_FLOAT_EQ(world.input.dragX, 60);
+    world.Step(1.0f / 30);
+    EXPECT_TRUE(world.input.dragging);
+
+    click(170, 215, SDL_BUTTON_LEFT, false);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_TRUE(world.input.pointerUp);
+    EXPECT_FALSE(world.input.pointerHeld);
+    EXPECT_FLOAT_EQ(world.input.pointerX, 170);
+    world.Step(1.0f / 30);
+    EXPECT_FALSE(world.input.pointerUp);  // this frame's only
+
+    // A click, down and up before the frame, is a press and its release in that frame.
+    click(40, 30);
+    click(40, 30, SDL_BUTTON_LEFT, false);
+    ASSERT_TRUE(desktop->PumpEvents(world));
+    EXPECT_TRUE(world.input.pointerDown && world.input.pointerUp);
+    world.Step(1.0f / 30);
+    EXPECT_FALSE(world.input.dragging);
 }
 
 TEST_F(DesktopTest, MouseMotionMovesThePointerWithoutATap) {

@@ -1,5 +1,6 @@
 // The headless runner's script: "<seconds> tap <name>", "<seconds> tapxy <x> <y>",
-// "<seconds> back", blank lines and '#' comments; a bad line gives a message naming it.
+// "<seconds> drag <x1> <y1> <x2> <y2> <duration>", "<seconds> back", blank lines and '#'
+// comments; a bad line gives a message naming it.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -49,6 +50,21 @@ TEST(EngineScript, GoodLinesParse) {
     }
 }
 
+TEST(EngineScript, ADragHasItsTwoPointsAndItsDuration) {
+    std::vector<ScriptAction> out;
+    std::string error;
+    ASSERT_TRUE(Parse("1.5 drag 900 400 300 410.5 0.5\n2 drag 1 2 3 4 0\r", out, error)) << error;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, ScriptAction::Kind::Drag);
+    EXPECT_DOUBLE_EQ(out[0].at, 1.5);
+    EXPECT_FLOAT_EQ(out[0].x, 900);
+    EXPECT_FLOAT_EQ(out[0].y, 400);
+    EXPECT_FLOAT_EQ(out[0].toX, 300);
+    EXPECT_FLOAT_EQ(out[0].toY, 410.5f);
+    EXPECT_DOUBLE_EQ(out[0].duration, 0.5);
+    EXPECT_DOUBLE_EQ(out[1].duration, 0);  // down, at once at the end, up
+}
+
 TEST(EngineScript, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     const std::string script =
         "# a burger for seat 1\n"
@@ -85,14 +101,17 @@ TEST(EngineScript, EachBadLineGivesAMessageNamingTheLine) {
         {"no time", "tap Plate01", "expected a time in seconds first"},
         {"a negative time", "-1 tap Plate01", "expected a time in seconds first"},
         {"a word for a time", "soon back", "expected a time in seconds first"},
-        {"no action", "2", "expected tap, tapxy or back after the time"},
-        {"no action, trailing blanks", "2   \r", "expected tap, tapxy or back after the time"},
+        {"no action", "2", "expected tap, tapxy, drag or back after the time"},
+        {"no action, trailing blanks", "2   \r", "expected tap, tapxy, drag or back after the time"},
         {"tap with no name", "2 tap", "tap needs an object name"},
         {"tap with only blanks", "2 tap    ", "tap needs an object name"},
         {"tapxy with one number", "2 tapxy 10", "tapxy needs two pixel coordinates"},
         {"tapxy with a word", "2 tapxy ten 20", "tapxy needs two pixel coordinates"},
         {"tapxy with too much", "2 tapxy 10 20 30", "unexpected text after the action"},
         {"back with more", "2 back now", "unexpected text after the action"},
+        {"drag with no duration", "2 drag 10 20 30 40", "drag needs two pixel points and a duration in seconds"},
+        {"drag with a negative duration", "2 drag 10 20 30 40 -1", "drag needs two pixel points and a duration in seconds"},
+        {"drag with too much", "2 drag 10 20 30 40 0.5 x", "unexpected text after the action"},
         {"an unknown action", "2 click Plate01", "unknown action 'click'"},
         {"a capitalised action", "2 Tap Plate01", "unknown action 'Tap'"},
     };

@@ -1,5 +1,5 @@
-// The horizontal scroll view: a normalised position that moves its content, dragging and the
-// wheel inside its viewport, and content outside the viewport that takes no taps.
+// The horizontal scroll view: a normalised position that moves its content, a drag that starts
+// inside its viewport and the wheel, and content outside the viewport that takes no taps.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineKit.h"
@@ -94,7 +95,7 @@ TEST_F(ScrollViewTest, OnlyContentInsideTheViewportTakesTaps) {
     EXPECT_EQ(pressed, (std::vector<std::string>{"Burger", "Donut", "Pizza"}));
 }
 
-TEST_F(ScrollViewTest, DraggingAndTheWheelMoveItFromInsideTheViewport) {
+TEST_F(ScrollViewTest, ADragFromInsideTheViewportMovesItAndTheWheelToo) {
     struct Case {
         const char* what;
         float pointerX, dragX, wheelX, wheelY;
@@ -105,6 +106,7 @@ TEST_F(ScrollViewTest, DraggingAndTheWheelMoveItFromInsideTheViewport) {
         {"drag right by 80 px", 700, 80, 0, 0, 0.5f, 0.4f},
         {"a drag past the end stops there", 700, -2000, 0, 0, 0.5f, 1},
         {"a drag that starts outside", 900, -200, 0, 0, 0.5f, 0.5f},
+        {"a wobble is no drag", 700, -8, 0, 0, 0.5f, 0.5f},
         {"wheel away from the player goes left", 700, 0, 0, 1, 0.5f, 0.4f},
         {"wheel toward the player goes right", 700, 0, 0, -2, 0.5f, 0.7f},
         {"sideways wheel", 700, 0, 1, 0, 0.5f, 0.6f},
@@ -113,21 +115,69 @@ TEST_F(ScrollViewTest, DraggingAndTheWheelMoveItFromInsideTheViewport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view->SetHorizontalNormalizedPosition(c.from);
-        w.input.pointerHeld = c.dragX != 0;
-        w.input.pointerX = c.pointerX + c.dragX;  // where the drag ended
-        if (c.dragX == 0) w.input.pointerX = c.pointerX;
+        w.input.pointerX = c.pointerX;
         w.input.pointerY = 400;
-        w.input.dragX = c.dragX;
+        if (c.dragX != 0) {
+            QueuePointerDown(w, c.pointerX, 400);
+            w.Step(kFrame);
+            QueuePointerMove(w, c.pointerX + c.dragX, 400);
+        }
         w.input.wheelX = c.wheelX;
         w.input.wheelY = c.wheelY;
         w.Step(kFrame);
         EXPECT_NEAR(view->horizontalNormalizedPosition(), c.to, 1e-5f);
         // drag and wheel are this frame's only
-        w.input.pointerHeld = false;
         EXPECT_EQ(w.input.dragX, 0);
         EXPECT_EQ(w.input.wheelY, 0);
+        QueuePointerUp(w);
+        w.Step(kFrame);
+        EXPECT_NEAR(view->horizontalNormalizedPosition(), c.to, 1e-5f);
     }
+    EXPECT_EQ(pressed, std::vector<std::string>{"Donut"}) << "only the wobble on the donut was a tap";
+}
+
+// A drag goes on with the pointer's moves while held, wherever the pointer goes, and the
+// moves of the frame it goes up in count; the button it started on is not pressed.
+TEST_F(ScrollViewTest, ADragThatStartsOnAButtonScrollsAndPressesNothing) {
+    QueuePointerDown(w, 700, 400);  // on the burger
+    w.Step(kFrame);
+    // The first 10 px are a tap's wobble; from there on the content follows (400 px: 0.5).
+    for (float x : {690.0f, 600.0f, 500.0f, 290.0f}) {  // the last move leaves the viewport
+        QueuePointerMove(w, x, x > 680 ? 400 : 420);
+        w.Step(kFrame);
+    }
+    EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.5f, 1e-5f);
+    QueuePointerMove(w, 210, 420);
+    QueuePointerUp(w);
+    w.Step(kFrame);
+    EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.6f, 1e-5f);
     EXPECT_TRUE(pressed.empty());
+
+    // Back over the button it started on is still a drag.
+    QueuePointerDown(w, 700, 400);  // on the donut now
+    w.Step(kFrame);
+    QueuePointerMove(w, 760, 400);
+    w.Step(kFrame);
+    QueuePointerMove(w, 700, 400);
+    QueuePointerUp(w);
+    w.Step(kFrame);
+    EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.6f, 1e-5f);
+    EXPECT_TRUE(pressed.empty());
+}
+
+// A press on something over the view (a panel) is not the view's: dragging it scrolls nothing.
+TEST_F(ScrollViewTest, ADragOnAPanelOverTheViewDoesNotScrollIt) {
+    GameObject& panel = w.CreateObject("Panel");
+    panel.AddComponent<RectTransform>(640, 400, 1280, 800);
+    panel.AddComponent<Image>().raycastTarget = true;
+    w.Step(kFrame);
+    QueuePointerDown(w, 700, 400);
+    w.Step(kFrame);
+    QueuePointerMove(w, 400, 400);
+    w.Step(kFrame);
+    QueuePointerUp(w);
+    w.Step(kFrame);
+    EXPECT_EQ(view->horizontalNormalizedPosition(), 0);
 }
 
 }  // namespace

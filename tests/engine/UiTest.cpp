@@ -5,6 +5,7 @@
 
 #include "engine/backend/headless/Driver.h"
 #include "engine/core/World.h"
+#include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -43,8 +44,9 @@ protected:
         world.LoadSceneNow("Ui");
     }
 
-    engine::Button& button(const std::string& name, engine::ScreenRect rect, engine::Arg arg = {}) {
-        engine::GameObject& o = world.CreateObject(name);
+    engine::Button& button(const std::string& name, engine::ScreenRect rect, engine::Arg arg = {},
+                           engine::GameObject* parent = nullptr) {
+        engine::GameObject& o = world.CreateObject(name, parent);
         o.AddComponent<engine::RectTransform>().rect = rect;
         auto& b = o.AddComponent<engine::Button>();
         b.target = receiverRef;
@@ -111,6 +113,94 @@ TEST_F(UiTest, TheTopmostElementTakesThePointer) {
     pointerAt(640, 500);
     ASSERT_EQ(receiver->hits.size(), 2u);
     EXPECT_EQ(receiver->hits[1], engine::Arg{1});
+}
+
+// A button acts as desktop and phone buttons do: on release over the same button, not once the
+// press has become a drag. The press takes the pointer-down from the scene all the same.
+TEST_F(UiTest, AButtonActsWhenThePointerGoesUpOverIt) {
+    button("B", {640, 400, 200, 100}, 1);
+    struct Move {
+        float x, y;
+    };
+    struct Case {
+        const char* what;
+        Move down;
+        std::vector<Move> moves;  // a frame each, held
+        Move up;
+        bool presses;
+    } cases[] = {
+        {"held a while, up over it", {640, 400}, {{640, 400}, {640, 400}}, {646, 405}, true},
+        {"a wobble", {640, 400}, {{648, 404}, {634, 398}}, {644, 402}, true},
+        {"up beside it", {640, 400}, {}, {800, 400}, false},
+        {"dragged away and back", {640, 400}, {{700, 400}, {640, 400}}, {640, 400}, false},
+        {"down beside it, up over it", {800, 400}, {{720, 400}}, {640, 400}, false},
+        {"dragged in the frame it goes up", {640, 400}, {}, {680, 400}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        receiver->hits.clear();
+        engine::QueuePointerDown(world, c.down.x, c.down.y);
+        world.Step(kFrame);
+        const bool onButton = c.down.x == 640;
+        EXPECT_EQ(receiver->pointerSeen.back(), !onButton) << "the press is the button's";
+        for (const Move& m : c.moves) {
+            engine::QueuePointerMove(world, m.x, m.y);
+            world.Step(kFrame);
+        }
+        EXPECT_TRUE(receiver->hits.empty()) << "nothing happens while the pointer is held";
+        engine::QueuePointerMove(world, c.up.x, c.up.y);
+        engine::QueuePointerUp(world);
+        world.Step(kFrame);
+        EXPECT_EQ(receiver->hits.size(), c.presses ? 1u : 0u);
+    }
+    // A quick tap, down and up in one frame, presses in that frame.
+    receiver->hits.clear();
+    pointerAt(640, 400);
+    EXPECT_EQ(receiver->hits.size(), 1u);
+}
+
+// A panel that closes by an animation: nothing on it is pressed while it closes, and once it
+// has gone what lay under it takes no tap for a moment (the scene below neither), unless a
+// panel is shown again meanwhile.
+TEST_F(UiTest, AClosingPanelTakesNoTapsAndWhatLayUnderItWaitsAMoment) {
+    button("Below", {640, 500, 400, 100}, 1);
+    engine::GameObject& panel = world.CreateObject("Panel");
+    panel.AddComponent<engine::RectTransform>().rect = {640, 400, 1280, 800};
+    panel.AddComponent<engine::Image>().raycastTarget = true;
+    auto& anim = panel.AddComponent<engine::Animator>();
+    anim.unscaledTime = true;
+    anim.states = {{"Open", 0.25f, "", {}}, {"Close", 0.25f, "Open", {}, true}};
+    anim.defaultState = "Open";
+    button("OnPanel", {640, 300, 100, 50}, 2, &panel);
+    world.Step(kFrame);
+
+    pointerAt(640, 300);
+    ASSERT_EQ(receiver->hits, std::vector<engine::Arg>{engine::Arg{2}});
+    anim.Play("Close");
+    pointerAt(640, 300);
+    pointerAt(640, 500);
+    EXPECT_EQ(receiver->hits.size(), 1u) << "closing: the panel still covers what is below";
+
+    for (int frame = 0; frame < 6; ++frame) world.Step(kFrame);
+    ASSERT_EQ(anim.currentState(), "Open");
+    panel.SetActive(false);  // as the end of its closing does
+    for (int frame = 0; frame < 8; ++frame) {  // 0.27 s
+        pointerAt(640, 500);
+        EXPECT_FALSE(receiver->pointerSeen.back());
+    }
+    EXPECT_EQ(receiver->hits.size(), 1u);
+    world.Step(kFrame);
+    pointerAt(640, 500);
+    ASSERT_EQ(receiver->hits.size(), 2u);
+    EXPECT_EQ(receiver->hits[1], engine::Arg{1});
+
+    // Shown again at once, the panel takes its taps.
+    panel.SetActive(true);
+    world.Step(kFrame);
+    panel.SetActive(false);
+    panel.SetActive(true);
+    pointerAt(640, 300);
+    EXPECT_EQ(receiver->hits.size(), 3u);
 }
 
 TEST(UiRect, CanvasScalesUniformlyAndCentresOnTheScreen) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/TheUpgradeManager.h"
@@ -58,8 +59,10 @@ protected:
         return "<none>";
     }
 
-    // Taps an item and the confirm panel's upgrade button.
+    // Taps an item and the confirm panel's upgrade button, first waiting out the moment after
+    // an earlier panel has gone, in which the items take no tap.
     void upgrade(std::string_view stem) {
+        step(engine::EventSystem::kAfterPanelSeconds);
         ASSERT_TRUE(tap(stem));
         ASSERT_TRUE(tap("UpgradeConfirm_Yes"));
     }

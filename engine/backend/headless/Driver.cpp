@@ -11,9 +11,33 @@
 namespace engine {
 
 void QueueTapAt(World& world, float x, float y) {
-    world.input.pointerDown = true;
-    world.input.pointerX = x;
-    world.input.pointerY = y;
+    Input& in = world.input;
+    in.pointerDown = in.pointerUp = true;
+    in.pointerHeld = false;
+    in.pointerX = in.pressX = x;
+    in.pointerY = in.pressY = y;
+}
+
+void QueuePointerDown(World& world, float x, float y) {
+    Input& in = world.input;
+    in.pointerDown = in.pointerHeld = true;
+    in.pointerX = in.pressX = x;
+    in.pointerY = in.pressY = y;
+}
+
+void QueuePointerMove(World& world, float x, float y) {
+    Input& in = world.input;
+    if (in.pointerHeld) {
+        in.dragX += x - in.pointerX;
+        in.dragY += y - in.pointerY;
+    }
+    in.pointerX = x;
+    in.pointerY = y;
+}
+
+void QueuePointerUp(World& world) {
+    world.input.pointerHeld = false;
+    world.input.pointerUp = true;
 }
 
 bool QueueTap(World& world, std::string_view name) {

@@ -20,7 +20,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptAction>& out, std::string& 
             return false;
         };
         if (!(line >> a.at) || a.at < 0) return bad("expected a time in seconds first");
-        if (!(line >> verb)) return bad("expected tap, tapxy or back after the time");
+        if (!(line >> verb)) return bad("expected tap, tapxy, drag or back after the time");
         if (verb == "tap") {
             a.kind = ScriptAction::Kind::Tap;
             std::getline(line >> std::ws, a.name);
@@ -29,6 +29,10 @@ bool ParseScript(std::istream& in, std::vector<ScriptAction>& out, std::string& 
         } else if (verb == "tapxy") {
             a.kind = ScriptAction::Kind::TapXY;
             if (!(line >> a.x >> a.y)) return bad("tapxy needs two pixel coordinates");
+        } else if (verb == "drag") {
+            a.kind = ScriptAction::Kind::Drag;
+            if (!(line >> a.x >> a.y >> a.toX >> a.toY >> a.duration) || a.duration < 0)
+                return bad("drag needs two pixel points and a duration in seconds");
         } else if (verb == "back") {
             a.kind = ScriptAction::Kind::Back;
         } else {
