@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "engine/backend/headless/Driver.h"
+#include "game/common/FrameRate.h"
 #include "game/common/SessionState.h"
 #include "game/progression/LevelSelect.h"
 #include "game/scenes/Scenes.h"
@@ -28,6 +29,8 @@ bool Session::Prepare(const Options& options, std::string& error) {
     // A run starts from the start values of the state that outlives a scene.
     game::ResetSessionState();
     game::RegisterScenes(world_);
+    // the game's own pace from the first frame, whichever scene the run starts in
+    world_.targetFrameRate = game::kFrameRate;
     if (!world_.HasScene(options.scene)) {
         error = "unknown scene \"" + options.scene + "\" (" + SceneList(world_) + ")";
         return false;
