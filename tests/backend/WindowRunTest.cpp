@@ -68,12 +68,18 @@ TEST_F(WindowRun, ScreenshotOfTheLastFrameOrAClearFailure) {
 
 // The burger level in the window: seated customers stand out against the dining-room wall.
 TEST_F(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
-    options.seconds = 12;
+    options.seconds = 0.3;
     options.seed = 3;
     options.scene = "BurgerGame";
     // Past the first-level walkthrough, which would hold the level still for its first taps.
     options.prefs.push_back({"GameTutorial", "string", "Done"});
-    ASSERT_EQ(RunWindow(options), 0);
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    // The level's first 12 s at the game's pace, without waiting for the clock: customers
+    // walk in and sit down; then the window plays on and draws them.
+    for (int frame = 0; frame < 12 * 30; ++frame) session.world().Step(1.0f / 30);
+    ASSERT_EQ(PlayWindow(session, options), 0);
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
 
