@@ -4,8 +4,9 @@
 # time from the start to the first frame shown.
 #   scripts/window_cost.sh [SCREEN...]
 # A screen is "menu" (the main menu), "map" (the burger level map), "level" (pizza level 30, a
-# busy level: six seats, timers and bubbles), or any SCENE or SCENE:LEVEL; without one, the
-# three. BIN (default build/restaurant) and SAMPLE (seconds, default 20) change the binary and
+# busy level: customers, patience bars, bubbles and timers), "played" (burger level 1 played by
+# tests/scripts/win_burger_level1.txt: cooking, flights, payments), or any SCENE or
+# SCENE:LEVEL; without one, the first three. BIN (default build/restaurant) and SAMPLE (seconds, default 20) change the binary and
 # the length of each sample. Needs Xvfb and time (apt-get install xvfb time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,15 +24,19 @@ xvfb=$!
 sleep 1
 
 for screen in "$@"; do
+  extra=()
   case $screen in
     menu) scene=MainMenu level= ;;
     map) scene=Level level= ;;
     level) scene=PizzaGame level=30 ;;
+    played) scene=BurgerGame level=1
+            extra=(--pref GameTutorial=string:Done --script tests/scripts/win_burger_level1.txt) ;;
     *:*) scene=${screen%%:*} level=${screen#*:} ;;
     *) scene=$screen level= ;;
   esac
   run=(--scene "$scene" --seed 1 --save "$work/save-$scene")
   [ -n "$level" ] && run+=(--level "$level")
+  run+=("${extra[@]}")
   start=$(date +%s.%N)
   DISPLAY=$display SDL_AUDIODRIVER=dummy /usr/bin/time -f "%U %S %e %M" -o "$work/time" \
     "$bin" --seconds "$seconds" "${run[@]}" >/dev/null 2>"$work/stderr" || { cat "$work/stderr"; exit 1; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -167,24 +167,26 @@ void Compositor::dirtyRegions(std::vector<SDL_Rect>& out) const {
         return;
     }
     // Equal commands pair up in the order they were drawn (two alike are told apart by it).
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
+    std::vector<std::pair<std::uint64_t, std::size_t>> before;
     before.reserve(shown_.size());
-    for (std::size_t j = 0; j < shown_.size(); ++j) before[hashOf(shown_[j])].push_back(j);
+    for (std::size_t j = 0; j < shown_.size(); ++j) before.emplace_back(hashOf(shown_[j]), j);
+    std::sort(before.begin(), before.end());
     std::vector<bool> kept(shown_.size(), false);
     std::vector<SDL_Rect> changed;
     std::vector<std::size_t> matchedOld, matchedNew;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
+        const std::uint64_t h = hashOf(c);
         bool found = false;
-        if (const auto it = before.find(hashOf(c)); it != before.end())
-            for (const std::size_t j : it->second)
-                if (!kept[j] && shown_[j] == c) {
-                    kept[j] = true;
-                    matchedOld.push_back(j);
-                    matchedNew.push_back(i);
-                    found = true;
-                    break;
-                }
+        for (auto it = std::lower_bound(before.begin(), before.end(), std::pair{h, std::size_t{0}});
+             it != before.end() && it->first == h; ++it)
+            if (!kept[it->second] && shown_[it->second] == c) {
+                kept[it->second] = true;
+                matchedOld.push_back(it->second);
+                matchedNew.push_back(i);
+                found = true;
+                break;
+            }
         if (!found) changed.push_back(c.bounds);
     }
     for (std::size_t j = 0; j < shown_.size(); ++j)
