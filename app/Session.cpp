@@ -7,11 +7,27 @@
 
 #include "engine/backend/headless/Driver.h"
 #include "game/common/FrameRate.h"
+#include "game/common/PrefKeyTables.h"
 #include "game/common/SessionState.h"
+#include "game/progression/FinishedTutorials.h"
 #include "game/progression/LevelSelect.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
+// A --pref of another type than the game reads its key with would be stored and never read
+// (an int "TotalCoins" shows 0 coins): empty when the type fits, else the message.
+std::string PrefTypeFault(const PrefSetting& p) {
+    for (const game::pref::KeyInfo& k : game::pref::AllKeys()) {
+        if (k.name != p.key) continue;
+        const char* type = k.type == game::pref::ValueType::Int     ? "int"
+                           : k.type == game::pref::ValueType::Float ? "float"
+                                                                    : "string";
+        if (p.type == type) return {};
+        return "--pref " + p.key + ": the game reads \"" + p.key + "\" as " + type + ", not as " + p.type;
+    }
+    return {};
+}
+
 std::string SceneList(const engine::World& world) {
     std::string list;
     for (const std::string& name : world.sceneNames()) list += (list.empty() ? "" : ", ") + name;
@@ -44,6 +60,10 @@ bool Session::Prepare(const Options& options, std::string& error) {
     }
     const int level = options.level.value_or(1);
     if (play && !game::IsValidLevel(options.scene, level, error)) return false;
+    for (const PrefSetting& p : options.prefs) {
+        error = PrefTypeFault(p);
+        if (!error.empty()) return false;
+    }
     if (!options.script.empty()) {
         // A folder or a device reads as an empty script, or never ends; a pipe is fine.
         struct stat st {};
@@ -75,7 +95,17 @@ bool Session::Prepare(const Options& options, std::string& error) {
         if (p.type == "float") world_.prefs.SetFloat(p.key, p.floatValue);
         if (p.type == "string") world_.prefs.SetString(p.key, p.value);
     }
-    if (play) game::ChooseLevel(world_, options.scene, level);
+    if (play) {
+        // As a player who got here by playing: the tutorials of the levels before are done.
+        const std::vector<std::string> stored = game::StoreTutorialsFinishedBefore(world_.prefs, options.scene, level);
+        if (!stored.empty()) {
+            std::string keys;
+            for (const std::string& k : stored) keys += (keys.empty() ? "" : ", ") + k;
+            world_.log.Write("Level " + std::to_string(level) + " chosen directly: stored the tutorial keys a player has by then (" +
+                             keys + ")");
+        }
+        game::ChooseLevel(world_, options.scene, level);
+    }
     world_.LoadSceneNow(options.scene);
     return true;
 }

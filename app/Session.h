@@ -28,6 +28,9 @@ public:
     // killed window loses nothing. The headless run instead saves once, after a good run.
     void SaveEveryFrame();
     engine::World& world() { return world_; }
+    // Another copy of the game held the save folder when this one started: it plays on
+    // without saving and leaves the folder's files to that copy.
+    bool folderHeldByAnother() const { return file_ && file_->heldByAnother(); }
     // Every save trouble told so far this run, oldest first; each was printed on standard
     // error as it happened.
     const std::vector<std::string>& saveNotices() const { return saveNotices_; }

@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t kLogLinesKept = 2000;
 // How long a save-trouble notice stays on screen.
 constexpr auto kNoticeShown = std::chrono::seconds(10);
+// How long a notice of the game's stays on screen.
+constexpr auto kGameNoticeShown = std::chrono::seconds(3);
 
 bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -92,7 +94,12 @@ int PlayWindow(Session& session, const Options& options) {
         return 1;
     }
     engine::World& world = session.world();
-    logToFile(world.log, options, !session.saveNotices().empty());
+    // The folder's log belongs to the copy that holds the folder; this one keeps its own
+    // lines in memory only.
+    if (session.folderHeldByAnother())
+        world.log.echo = false;
+    else
+        logToFile(world.log, options, !session.saveNotices().empty());
     world.log.keepLast = kLogLinesKept;
 
     using Clock = std::chrono::steady_clock;
@@ -129,6 +136,12 @@ int PlayWindow(Session& session, const Options& options) {
             noticesShown = session.saveNotices().size();
             notice = session.saveNotices().back();
             noticeUntil = now + kNoticeShown;
+        }
+        // The game's own notices (a page that needs a connection) answer a click: shown briefly.
+        if (!world.notices.empty()) {
+            notice = world.notices.back();
+            noticeUntil = now + kGameNoticeShown;
+            world.notices.clear();
         }
         if (now < noticeUntil) desktop->DrawNotice(notice);
         if (finalFrame && !options.screenshot.empty()) {
@@ -170,7 +183,7 @@ int RunArtSheet(const Options& options) {
     std::string error;
     auto desktop = engine::sdl::Desktop::Open(settings, error);
     engine::sdl::Frame frame;
-    if (!desktop || !desktop->DrawContactSheet(frame, error) ||
+    if (!desktop || !desktop->DrawContactSheet(frame, error, game::kOrderIconPixels) ||
         !engine::sdl::WritePng(options.artSheet, frame.width, frame.height, frame.rgba, error)) {
         std::fprintf(stderr, "restaurant: %s\n", error.c_str());
         return 1;

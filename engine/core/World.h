@@ -141,8 +141,11 @@ public:
     PreferenceStore prefs;
     Input input;
     Screen screen;
+    // One-line messages for the player, newest last (a page that cannot be opened here, say):
+    // the window shows each new one across its top for a while; the headless run keeps them.
+    std::vector<std::string> notices;
     // Advertising, video ads, pages and sharing: offline stand-ins unless a test sets others.
-    Services services{log};
+    Services services{log, notices};
     // The frame rate the window run keeps by waiting between frames; 0 or less: its own
     // default. The headless run keeps its fixed frame time whatever this says.
     int targetFrameRate = 0;

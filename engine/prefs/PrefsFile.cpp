@@ -99,6 +99,14 @@ PrefsFile::PrefsFile(fs::path folder, Log& log, Notice notice)
         return;
     }
     probe.close();
+    // Taken now, before the save is read, and held for the whole run: a copy that saved only
+    // later would write over whatever the other copy saved since this one loaded.
+    if (!lockFolder()) {
+        heldByAnother_ = true;
+        trouble("Another copy of the game is saving into " + folder_.string() +
+                "; progress will not be saved this run");
+        return;
+    }
     canSave_ = true;
 }
 
@@ -116,7 +124,6 @@ void PrefsFile::trouble(const std::string& line) {
 }
 
 bool PrefsFile::lockFolder() {
-    if (lockFd_ >= 0) return true;
     const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         lockFd_ = fd;
@@ -124,18 +131,12 @@ bool PrefsFile::lockFolder() {
     }
     const int e = errno;
     if (fd >= 0) ::close(fd);
-    if (fd >= 0 && e == EWOULDBLOCK) {
-        // Its saves would overwrite whatever the other copy saved since this one loaded.
-        canSave_ = false;
-        trouble("Another copy of the game is saving into " + folder_.string() +
-                "; progress will not be saved this run");
-        return false;
-    }
     // A folder that takes no locks at all: save without one, as before.
-    return true;
+    return !(fd >= 0 && e == EWOULDBLOCK);
 }
 
-PrefsFile::Read PrefsFile::read(const fs::path& file, PrefValues& out, std::string& fault) const {
+PrefsFile::Read PrefsFile::read(const fs::path& file, PrefValues& out, std::string& fault,
+                                std::vector<std::string>& damaged) const {
     // Looked at before it is opened: opening a pipe or a device to read could wait for ever.
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
@@ -175,7 +176,7 @@ PrefsFile::Read PrefsFile::read(const fs::path& file, PrefValues& out, std::stri
         got += static_cast<std::size_t>(n);
     }
     text.resize(got);
-    return ParsePrefsText(text, out, fault) ? Read::Good : Read::Damaged;
+    return ParsePrefsText(text, out, fault, &damaged) ? Read::Good : Read::Damaged;
 }
 
 fs::path PrefsFile::setAside(const fs::path& file) {
@@ -204,48 +205,50 @@ fs::path PrefsFile::setAside(const fs::path& file) {
 void PrefsFile::Load(PreferenceStore& store) {
     PrefValues values;
     std::string fault;
-    const Read main = read(path_, values, fault);
+    std::vector<std::string> damaged;
+    // Entries of the file loaded that could not be used; the rest of it is good.
+    const auto damagedEntries = [&damaged] {
+        std::string text = "damaged entries (";
+        for (std::size_t i = 0; i < damaged.size(); ++i) text += (i ? "; " : "") + damaged[i];
+        return text + "); their defaults are used";
+    };
+    const Read main = read(path_, values, fault, damaged);
     if (main == Read::Good) {
         store.Replace(std::move(values));
+        if (!damaged.empty()) trouble("Save file " + path_.string() + " has " + damagedEntries());
         return;
     }
 
+    // A damaged file goes aside so that no save turns it over; saving over the only copy
+    // would lose it, so a file that cannot go aside stops this run's saves. In a folder
+    // another copy holds, it stays for that copy to deal with.
+    const auto putAside = [this](const fs::path& file) -> std::string {
+        if (heldByAnother_) return "; left in place for the other copy";
+        const fs::path aside = setAside(file);
+        if (!aside.empty()) return "; set aside as " + aside.string();
+        canSave_ = false;
+        return "; it could not be set aside, so progress will not be saved this run";
+    };
     std::string line;
-    if (main == Read::Damaged) {
-        line = "Save file " + path_.string() + " is damaged (" + fault + ")";
-        const fs::path aside = setAside(path_);
-        if (aside.empty()) {
-            // Saving over it would lose the only copy; keep it and play on without saving.
-            canSave_ = false;
-            line += "; it could not be set aside, so progress will not be saved this run";
-        } else {
-            line += "; set aside as " + aside.string();
-        }
-    }
+    if (main == Read::Damaged) line = "Save file " + path_.string() + " is damaged (" + fault + ")" + putAside(path_);
 
     std::string backupFault;
-    const Read backup = read(backupPath_, values, backupFault);
+    const Read backup = read(backupPath_, values, backupFault, damaged);
     if (backup == Read::Good) {
         store.Replace(std::move(values));
         line += (line.empty() ? "Save file " + path_.string() + " is missing" : std::string()) +
                 "; loaded the backup " + backupPath_.string();
+        if (!damaged.empty()) line += ", which has " + damagedEntries();
     } else if (backup == Read::Damaged) {
         line += (line.empty() ? "Save file " + path_.string() + " is missing" : std::string()) + "; the backup " +
                 backupPath_.string() + " is damaged (" + backupFault + ")";
-        const fs::path aside = setAside(backupPath_);
-        if (aside.empty()) {
-            canSave_ = false;  // the next save would turn it over
-            line += "; it could not be set aside, so progress will not be saved this run";
-        } else {
-            line += "; set aside as " + aside.string();
-        }
-        line += "; starting from defaults";
+        line += putAside(backupPath_) + "; starting from defaults";
     } else if (!line.empty()) {
         line += "; no backup; starting from defaults";
     }
     if (line.empty()) return;  // nothing for a new player
     // A missing file whose backup loaded lost nothing; a damaged one the player should hear of.
-    if (main == Read::Damaged || backup == Read::Damaged)
+    if (main == Read::Damaged || backup == Read::Damaged || !damaged.empty())
         trouble(line);
     else
         log_.Write(line);
@@ -258,7 +261,7 @@ void PrefsFile::saveFault(const std::string& what) {
 }
 
 bool PrefsFile::Save(const PreferenceStore& store) {
-    if (!canSave_ || !lockFolder()) return false;
+    if (!canSave_) return false;
     const std::string text = FormatPrefsText(store.entries());
     {
         Fd out(::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));

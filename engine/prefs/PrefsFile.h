@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -15,9 +16,10 @@ namespace engine {
 // or new file. A damaged file is never deleted or overwritten: it is renamed aside
 // ("prefs.damaged-1.txt", ...) and the backup, or else the defaults, are used.
 //
-// One copy of the game saves into a folder at a time: the first save takes a lock on the
-// folder, and a copy that finds it taken plays on without saving rather than overwrite
-// progress it never loaded.
+// One copy of the game uses a folder at a time: opening the file takes a lock on the folder,
+// before anything is read, and holds it until the file is closed. A copy that finds it taken
+// reads the save, touches nothing in the folder and plays on without saving, rather than
+// overwrite the progress the other copy makes.
 class PrefsFile {
 public:
     // Trouble with the save that the player should hear of (a damaged file set aside, a folder
@@ -25,8 +27,8 @@ public:
     // Such lines are kept in the log too, though not echoed.
     using Notice = std::function<void(const std::string&)>;
 
-    // Creates the folder when missing; when it cannot be created or written, says so once
-    // and the game runs on without saving.
+    // Creates the folder when missing and takes its lock; when it cannot be created or
+    // written, or another copy holds it, says so once and the game runs on without saving.
     PrefsFile(std::filesystem::path folder, Log& log, Notice notice = {});
     ~PrefsFile();
     PrefsFile(const PrefsFile&) = delete;
@@ -39,17 +41,21 @@ public:
     // then as they were.
     bool Save(const PreferenceStore& store);
     bool canSave() const { return canSave_; }
+    // Another copy of the game held the folder when this one opened it.
+    bool heldByAnother() const { return heldByAnother_; }
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& backupPath() const { return backupPath_; }
 
 private:
     enum class Read { Missing, Good, Damaged };
-    Read read(const std::filesystem::path& file, PrefValues& out, std::string& fault) const;
+    // `damaged`: the entries of a good file that were left out (see ParsePrefsText).
+    Read read(const std::filesystem::path& file, PrefValues& out, std::string& fault,
+              std::vector<std::string>& damaged) const;
     // Renames a damaged file to a free "<stem>.damaged-N<ext>" name; empty when it could not.
     std::filesystem::path setAside(const std::filesystem::path& file);
     void saveFault(const std::string& what);
     void trouble(const std::string& line);
-    // True once this copy holds the folder's lock; false (said once) when another has it.
+    // Takes the folder's lock; false when another copy holds it.
     bool lockFolder();
 
     std::filesystem::path folder_;
@@ -60,6 +66,7 @@ private:
     Notice notice_;
     int lockFd_ = -1;
     bool canSave_ = false;
+    bool heldByAnother_ = false;
     bool saveFaultLogged_ = false;
     bool backupFaultLogged_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -171,7 +172,7 @@ std::string FormatPrefsText(const PrefValues& values) {
     return out;
 }
 
-bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) {
+bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault, std::vector<std::string>* damaged) {
     if (text.empty()) {
         fault = "the file is empty";
         return false;
@@ -181,6 +182,7 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) 
         return false;
     }
     PrefValues values;
+    std::vector<std::string> damagedHere;
     bool ended = false;
     std::size_t number = 0;
     while (!text.empty()) {
@@ -212,6 +214,12 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) 
             fault = lineFault(number, what);
             return false;
         }
+        // A float that is no number makes every comparison with it false and every sum
+        // the same; its reader's default is the safe value.
+        if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+            damagedHere.push_back(lineFault(number, "\"" + key + "\" is not a finite number"));
+            continue;
+        }
         if (!values.emplace(std::move(key), std::move(value)).second) {
             fault = lineFault(number, "a key appears twice");
             return false;
@@ -222,6 +230,7 @@ bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault) 
         return false;
     }
     out = std::move(values);
+    if (damaged) *damaged = std::move(damagedHere);
     return true;
 }
 

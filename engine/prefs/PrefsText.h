@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 
@@ -22,7 +23,10 @@ std::string FormatPrefsText(const PrefValues& values);
 
 // Reads a whole file's text. False with a short description of the first fault (which
 // line, what is wrong) when the text is not a complete file of this form; `out` is then
-// left as it was.
-bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault);
+// left as it was. A well-formed line whose value no reader can use (a float that is not a
+// finite number) is a damaged entry: left out of `out`, so its key reads as its default,
+// and described in `damaged`, one text per entry.
+bool ParsePrefsText(std::string_view text, PrefValues& out, std::string& fault,
+                    std::vector<std::string>* damaged = nullptr);
 
 }  // namespace engine

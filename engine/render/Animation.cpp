@@ -132,10 +132,14 @@ void ParticleSystem::Play() {
     ++playCount_;
 }
 
+const std::string& ParticleSystem::look() const { return sparkLook.empty() ? gameObject().name : sparkLook; }
+
 void ParticleSystem::Update() {
     if (!playing_) return;
     t_ += world().time.deltaTime;
-    if (t_ >= duration) playing_ = false;
+    if (t_ < duration) return;
+    if (loop) t_ = 0;
+    else playing_ = false;
 }
 
 }  // namespace engine

@@ -99,6 +99,12 @@ private:
 class ParticleSystem : public Behaviour<ParticleSystem> {
 public:
     float duration = 1;
+    bool loop = false;  // plays again at the end of each duration until stopped
+    // The look each spark wears. Left empty, the one named after the effect's object; a copy
+    // made from a template is named "(Clone)" after it, so an effect meant to be copied names
+    // its look here.
+    std::string sparkLook;
+    const std::string& look() const;
     void Play();
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }

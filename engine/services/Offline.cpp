@@ -61,38 +61,51 @@ private:
 
 class OfflinePlatform : public Platform {
 public:
-    explicit OfflinePlatform(Log& log) : log_(log) {}
+    OfflinePlatform(Log& log, std::vector<std::string>& notices) : log_(log), notices_(notices) {}
     // The address is only written down: nothing is opened or run with it.
-    void OpenURL(const std::string& url) override { log_.Write("Open URL (offline): " + url); }
+    void OpenURL(const std::string& url) override {
+        log_.Write("Open URL (offline): " + url);
+        notices_.push_back(std::string(kNeedsConnection));
+    }
     void ShareText(const std::string& subject, const std::string& body) override {
         log_.Write("Share (offline): " + subject + " | " + body);
+        notices_.push_back(std::string(kNeedsConnection));
     }
 
 private:
     Log& log_;
+    std::vector<std::string>& notices_;
 };
 
 }  // namespace
 
-Services::Services(Log& log)
+Services::Services(Log& log, std::vector<std::string>& notices)
     : adNetwork(std::make_unique<OfflineAdNetwork>(log)),
       videoAds(std::make_unique<OfflineVideoAds>(log)),
-      platform(std::make_unique<OfflinePlatform>(log)),
-      log_(log) {}
+      platform(std::make_unique<OfflinePlatform>(log, notices)),
+      log_(log),
+      notices_(notices) {}
 
 namespace {
-template <class Offline, class Service>
-Service& present(std::unique_ptr<Service>& slot, Log& log, const char* what) {
+template <class Service, class Make>
+Service& present(std::unique_ptr<Service>& slot, Log& log, const char* what, Make make) {
     if (!slot) {
         log.Write(std::string("No ") + what + " service: using the offline one");
-        slot = std::make_unique<Offline>(log);
+        slot = make();
     }
     return *slot;
 }
 }  // namespace
 
-AdNetwork& Services::ads() { return present<OfflineAdNetwork>(adNetwork, log_, "advertising network"); }
-VideoAds& Services::videos() { return present<OfflineVideoAds>(videoAds, log_, "video advertising"); }
-Platform& Services::device() { return present<OfflinePlatform>(platform, log_, "page and share"); }
+AdNetwork& Services::ads() {
+    return present(adNetwork, log_, "advertising network", [this] { return std::make_unique<OfflineAdNetwork>(log_); });
+}
+VideoAds& Services::videos() {
+    return present(videoAds, log_, "video advertising", [this] { return std::make_unique<OfflineVideoAds>(log_); });
+}
+Platform& Services::device() {
+    return present(platform, log_, "page and share",
+                   [this] { return std::make_unique<OfflinePlatform>(log_, notices_); });
+}
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 
 namespace engine {
 
+// What the player is told when a page or a share cannot go anywhere from here.
+inline constexpr const char* kNeedsConnection = "Needs a connection";
+
 // What the device offers outside the game: opening a page and sharing a text.
 class Platform {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Platform.h"
@@ -11,9 +13,10 @@ class Log;
 
 // The services of a run. Each starts as its offline desktop stand-in (no network here): no
 // advertisement ever loads or is ready, a video shown anyway ends as failed, and opening a
-// page or sharing writes one log line. Tests put doubles of the same interfaces in their place.
+// page or sharing writes one log line and tells the player, through `notices`, that it needs
+// a connection. Tests put doubles of the same interfaces in their place.
 struct Services {
-    explicit Services(Log& log);
+    Services(Log& log, std::vector<std::string>& notices);
     std::unique_ptr<AdNetwork> adNetwork;
     std::unique_ptr<VideoAds> videoAds;
     std::unique_ptr<Platform> platform;
@@ -26,6 +29,7 @@ struct Services {
 
 private:
     Log& log_;
+    std::vector<std::string>& notices_;
 };
 
 }  // namespace engine

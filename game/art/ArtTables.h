@@ -58,6 +58,10 @@ Color Finish(int tier);
 Look BinLook(const std::vector<std::string>& icons, int tier);
 // A drink machine: a body in `body` colour with a glass window, its drink's icon on the front.
 Look MachineLook(Color body, const std::string& icon, int tier);
+// A browned sausage drawn as itself (the icon font has only the whole hot dog), `w` wide,
+// centred at (x, y); and sausage slices as they lie on a pizza, spread over a disc `w` wide.
+std::vector<LookPart> SausageParts(float x, float y, float w);
+std::vector<LookPart> SausageSlices(float x, float y, float w);
 // Adds stem, stem_silver and stem_gold, made by `make(tier)`.
 template <class Make>
 void AddFinishes(LookBook& book, const std::string& stem, Make make) {

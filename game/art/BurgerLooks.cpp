@@ -54,7 +54,14 @@ void AddBurgerLooks(LookBook& book) {
     AddFinishes(book, "bun_bin", [](int t) { return Plus(BinLook({}, t), {Fill(Shape::Dome, p::golden, 0, 0.16f, 0.6f, 0.4f)}); });
     AddFinishes(book, "long_bun_bin", [](int t) { return BinLook({"🥖"}, t); });
     AddFinishes(book, "patty_bin", [](int t) { return BinLook({"🥩"}, t); });
-    AddFinishes(book, "sausage_bin", [](int t) { return BinLook({"🌭"}, t); });
+    AddFinishes(book, "sausage_bin", [](int t) {
+        Look l = BinLook({}, t);
+        for (const float y : {0.2f, 0.0f}) {
+            const std::vector<LookPart> s = SausageParts(0, y, 0.62f);
+            l.parts.insert(l.parts.end(), s.begin(), s.end());
+        }
+        return l;
+    });
     AddFinishes(book, "tomato_bin", [](int t) { return BinLook({"🍅"}, t); });
     AddFinishes(book, "cheese_bin", [](int t) { return BinLook({"🧀"}, t); });
     AddFinishes(book, "ketchup_bin", [](int t) { return BinLook({"🥫"}, t); });

@@ -34,7 +34,11 @@ void AddDiningLooks(LookBook& book) {
     book["timer_clock"] = {{Icon("⏱️")}};
     book["icon_cooking"] = {{Icon("♨️")}};
     book["icon_burning"] = {{Icon("🔥")}};
-    book["BurnSmoke"] = {{Icon("💨")}};
+    // a grey puff of three billows, light with a darker rim so it reads over a dark grill
+    // and a pale floor alike
+    constexpr Color puff{0.80f, 0.79f, 0.78f, 0.92f};
+    book["BurnSmoke"] = {{Fill(Shape::Ellipse, puff, -0.22f, -0.08f, 0.6f, 0.55f), Fill(Shape::Ellipse, puff, 0.22f, -0.08f, 0.6f, 0.55f),
+                          Fill(Shape::Ellipse, puff, 0, 0.14f, 0.66f, 0.6f)}};
     book["LoliParticles"] = {{Icon("✨")}};
 
     // cars passing in the street behind the room

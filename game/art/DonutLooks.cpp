@@ -9,31 +9,40 @@ namespace p = palette;
 
 namespace {
 
-// A donut: its dough ring, then its glaze, then sprinkles, then what it is glazed with.
-Look donut(Color dough, Color glaze, int sprinkles, const std::string& flavour) {
+// A donut: its dough ring, then its glaze, then the sprinkles of a bowl level (0 none), then
+// what it is glazed with. The bowl levels differ in how many sprinkles and in how many
+// colours, so they tell apart at an order icon's size: white; white, blue and yellow; all
+// colours, denser.
+Look donut(Color dough, Color glaze, int bowl, const std::string& flavour) {
     Look l{{LookPart{.shape = Shape::Ring, .color = dough, .y = 0.08f, .w = 0.9f, .h = 0.8f, .hole = 0.34f}}};
     if (glaze.a > 0)
         l.parts.push_back(LookPart{.shape = Shape::Ring, .color = glaze, .y = 0.1f, .w = 0.78f, .h = 0.66f,
                                    .hole = 0.48f, .outlined = false});
-    static constexpr std::array<Color, 4> kDots{{{1, 1, 1, 1}, {0.3f, 0.7f, 0.95f, 1}, {1, 0.85f, 0.2f, 1}, {0.4f, 0.85f, 0.4f, 1}}};
-    for (int i = 0; i < sprinkles; ++i) {
-        const float a = 6.2832f * static_cast<float>(i) / static_cast<float>(sprinkles);
+    static constexpr std::array<Color, 5> kDots{
+        {{1, 1, 1, 1}, {0.3f, 0.7f, 0.95f, 1}, {1, 0.85f, 0.2f, 1}, {0.4f, 0.85f, 0.4f, 1}, {0.95f, 0.35f, 0.35f, 1}}};
+    const int count = bowl == 0 ? 0 : 3 + 3 * bowl;
+    const int colours = bowl == 1 ? 1 : bowl == 2 ? 3 : 5;
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.2832f * static_cast<float>(i) / static_cast<float>(count);
         const float r = i % 2 ? 0.3f : 0.25f;
-        l.parts.push_back(Flat(Shape::Capsule, kDots[static_cast<std::size_t>(i) % kDots.size()], std::cos(a) * r,
-                               0.1f + std::sin(a) * r * 0.85f, 0.09f, 0.045f));
+        l.parts.push_back(Flat(Shape::Capsule, kDots[static_cast<std::size_t>(i % colours)], std::cos(a) * r,
+                               0.1f + std::sin(a) * r * 0.85f, 0.15f, 0.06f));
     }
     return flavour.empty() ? l : WithBadges(l, {flavour});
 }
 
-// A shake glass: empty in the juicer, then filled in its flavour, then tall with cream.
-Look shake(Color drink, const std::string& flavour, int stage) {
-    Look l{{Fill(Shape::Cup, p::glass, 0, stage == 2 ? 0 : -0.06f, 0.66f, stage == 2 ? 1.0f : 0.86f)}};
+// A shake glass, footed unlike the cola's tumbler: empty in the juicer, then filled in its
+// flavour, then tall with cream.
+Look shake(Color drink, const std::string& flavour, int stage, Color foot = p::glass) {
+    const float h = stage == 2 ? 0.86f : 0.72f, y = 0.5f - h / 2 - (stage == 2 ? 0.02f : 0.08f);
+    Look l{{Fill(Shape::Ellipse, foot, 0, -0.44f, 0.52f, 0.12f), Fill(Shape::Box, foot, 0, -0.34f, 0.1f, 0.16f, 0.3f),
+            Fill(Shape::Cup, p::glass, 0, y, 0.54f, h)}};
     if (stage > 0) {
-        const float h = stage == 2 ? 0.78f : 0.62f;
-        l.parts.push_back(Flat(Shape::Cup, drink, 0, -0.5f + h / 2 + 0.04f, 0.58f, h));
-        l.parts.push_back(Flat(Shape::Box, p::red, 0.1f, stage == 2 ? 0.44f : 0.32f, 0.06f, 0.3f, 0.5f));
+        const float fill = h * 0.82f;
+        l.parts.push_back(Flat(Shape::Cup, drink, 0, y - h / 2 + fill / 2 + 0.03f, 0.47f, fill));
+        l.parts.push_back(Flat(Shape::Box, p::red, 0.1f, y + h / 2 - 0.02f, 0.06f, 0.3f, 0.5f));
     }
-    if (stage == 2) l.parts.push_back(Fill(Shape::Dome, p::cream, 0, 0.38f, 0.58f, 0.2f));
+    if (stage == 2) l.parts.push_back(Fill(Shape::Dome, p::cream, 0, y + h / 2 - 0.04f, 0.56f, 0.2f));
     return flavour.empty() ? l : WithBadges(l, {flavour});
 }
 
@@ -60,8 +69,8 @@ void AddDonutLooks(LookBook& book) {
         book["donut_strawberry_" + l] = WithStars(donut(p::golden, p::strawberry, 0, "🍓"), level);
         for (int bowl = 1; bowl <= 3; ++bowl) {
             const std::string b = "_bowl" + std::to_string(bowl) + "_" + l;
-            book["donut_choco_dots" + b] = WithStars(donut(p::golden, p::chocolate, 6 + 3 * bowl, "🍫"), level);
-            book["donut_strawberry_dots" + b] = WithStars(donut(p::golden, p::strawberry, 6 + 3 * bowl, "🍓"), level);
+            book["donut_choco_dots" + b] = WithStars(donut(p::golden, p::chocolate, bowl, "🍫"), level);
+            book["donut_strawberry_dots" + b] = WithStars(donut(p::golden, p::strawberry, bowl, "🍓"), level);
         }
     }
     const struct {
@@ -91,9 +100,7 @@ void AddDonutLooks(LookBook& book) {
     AddFinishes(book, "fruit_bowl", [](int t) { return BinLook({"🍓", "🍌"}, t); });
     AddFinishes(book, "wafer_box", [](int t) { return BinLook({"🧇"}, t); });
     AddFinishes(book, "juicer", [](int t) { return MachineLook({0.95f, 0.55f, 0.65f, 1}, "🥛", t); });
-    AddFinishes(book, "glass_shake", [](int t) {
-        return Plus(shake(p::vanilla, "", 0), {Flat(Shape::Box, Finish(t), 0, -0.46f, 0.5f, 0.06f, 0.5f)});
-    });
+    AddFinishes(book, "glass_shake", [](int t) { return shake(p::vanilla, "", 0, Finish(t)); });
     const Color steel = p::steel, gold = p::gold;
     for (int i = 1; i <= 4; ++i) {
         const std::string n = std::to_string(i);

@@ -9,4 +9,8 @@ namespace game {
 engine::LookBook GameLooks();
 engine::ToneBook GameTones();
 
+// The box, in pixels, an order icon is drawn in by the default 1280 × 800 window: the size
+// the contact sheet shows every look at beside its large picture.
+inline constexpr int kOrderIconPixels = 48;
+
 }  // namespace game

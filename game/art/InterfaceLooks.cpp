@@ -44,10 +44,12 @@ void AddInterfaceLooks(LookBook& book) {
     book["subgoal_trash"] = never("🗑️");
     book["subgoal_customer"] = never("🚶");
     book["subgoal_burnt"] = never("🔥");
-    // the lost panel's marks for a broken sub-goal
+    // the lost panel's marks for a broken sub-goal: a wide pill, its picture kept to a column
+    // of its own at the left so the words beside never run over it
     auto broken = [](const std::string& what, const std::string& words) {
-        return Look{{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), Icon(what, -0.4f, 0, 0.85f),
-                     Words(words, p::ink, 0.08f, 0, 0.7f, 0.6f)}};
+        LookPart picture = Icon(what, -0.4f, 0, 0.85f);
+        picture.w = 0.14f;
+        return Look{{Flat(Shape::Box, p::white, 0, 0, 1, 1, 0.5f), picture, Words(words, p::ink, 0.1f, 0, 0.68f, 0.6f)}};
     };
     book["broken_trash"] = broken("🗑️", "Something went to the trash");
     book["broken_customer"] = broken("😠", "A customer left unserved");

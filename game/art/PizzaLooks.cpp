@@ -8,7 +8,7 @@ namespace {
 
 // A pizza in layers: dough, sauce, cheese, then its meat large in the middle; vegetables,
 // olives and mushrooms as badges below, always in that order.
-Look pizza(bool sauce, bool cheese, const std::string& meat) {
+Look pizza(bool sauce, bool cheese, const std::vector<LookPart>& meat = {}) {
     Look l{{Fill(Shape::Ellipse, p::crust, 0, 0.1f, 0.92f, 0.8f)}};
     l.parts.push_back(Flat(Shape::Ellipse, sauce ? p::sauce : p::dough, 0, 0.1f, 0.78f, 0.66f));
     if (cheese) {
@@ -16,7 +16,15 @@ Look pizza(bool sauce, bool cheese, const std::string& meat) {
         for (const auto& [x, y] : {std::pair{-0.2f, 0.22f}, std::pair{0.22f, 0.18f}, std::pair{0.0f, -0.06f}})
             l.parts.push_back(Flat(Shape::Ellipse, {0.98f, 0.70f, 0.22f, 1}, x, y, 0.12f, 0.1f));
     }
-    if (!meat.empty()) l.parts.push_back(Icon(meat, 0, 0.12f, 0.52f));
+    l.parts.insert(l.parts.end(), meat.begin(), meat.end());
+    return l;
+}
+
+// Olives and vegetables are both green at a badge's size: the olives' badge is dark, like
+// the olives themselves, so each badge reads at a glance.
+Look darkOliveBadges(Look l) {
+    for (std::size_t i = 1; i < l.parts.size(); ++i)
+        if (l.parts[i].icon == "🫒") l.parts[i - 1].color = {0.30f, 0.26f, 0.16f, 1};
     return l;
 }
 
@@ -42,17 +50,21 @@ Look softDrink(Color drink, const std::string& icon) {
 // The pizza restaurant: the pan shows dough, then sauce, then cheese; each meat is its own
 // icon; each drink its own colour and icon.
 void AddPizzaLooks(LookBook& book) {
-    book["pizza_dough"] = pizza(false, false, "");
-    book["pizza_base_red"] = pizza(true, false, "");
-    book["pizza_margherita"] = pizza(true, true, "");
+    book["pizza_dough"] = pizza(false, false);
+    book["pizza_base_red"] = pizza(true, false);
+    book["pizza_margherita"] = pizza(true, true);
     book["pizza_burnt"] = {{Fill(Shape::Ellipse, p::burnt, 0, 0.1f, 0.92f, 0.8f), Icon("💨", 0.2f, 0.3f, 0.5f)}};
     book["pan"] = {{Fill(Shape::Ellipse, p::iron, 0, 0, 1, 0.9f), Flat(Shape::Ellipse, {0.36f, 0.37f, 0.4f, 1}, 0, 0, 0.84f, 0.76f),
                     Fill(Shape::Capsule, p::iron, 0.62f, 0, 0.3f, 0.12f)}};
 
+    // the sausage lies on its pizza in slices, not as a whole hot dog
     const struct {
         const char* word;
-        const char* icon;
-    } meats[] = {{"chick", "🍗"}, {"beef", "🥩"}, {"prawn", "🦐"}, {"salami", "🌭"}};
+        std::vector<LookPart> parts;
+    } meats[] = {{"chick", {Icon("🍗", 0, 0.12f, 0.52f)}},
+                 {"beef", {Icon("🥩", 0, 0.12f, 0.52f)}},
+                 {"prawn", {Icon("🦐", 0, 0.12f, 0.52f)}},
+                 {"salami", SausageSlices(0, 0.1f, 0.6f)}};
     const struct {
         const char* suffix;
         std::vector<std::string> badges;
@@ -67,7 +79,7 @@ void AddPizzaLooks(LookBook& book) {
     for (const auto& m : meats)
         for (const auto& v : veg) {
             const std::string stem = std::string("pizza_") + m.word + v.suffix;
-            const Look look = WithBadges(pizza(true, true, m.icon), v.badges);
+            const Look look = darkOliveBadges(WithBadges(pizza(true, true, m.parts), v.badges));
             if (v.badges.empty()) {
                 book[stem] = look;
                 continue;

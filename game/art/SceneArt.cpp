@@ -41,8 +41,8 @@ void addComponent(const engine::GameObject& o, const engine::Component& c, Scene
         else s.insert(m->material.name.empty() ? o.name : m->material.name);
     } else if (const auto* img = dynamic_cast<const engine::Image*>(&c)) {
         if (!img->sprite.empty()) s.insert(img->sprite);
-    } else if (dynamic_cast<const engine::ParticleSystem*>(&c)) {
-        s.insert(o.name);  // an effect's sparks wear the look named after their object
+    } else if (const auto* fx = dynamic_cast<const engine::ParticleSystem*>(&c)) {
+        s.insert(fx->look());
     } else if (const auto* a = dynamic_cast<const engine::AudioSource*>(&c)) {
         if (!a->clip.empty()) out.clips.insert(a->clip);
     } else if (const auto* p = dynamic_cast<const TheProductController*>(&c)) {

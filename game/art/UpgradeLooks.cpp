@@ -11,7 +11,7 @@ namespace {
 
 // A kitchen item on its card at an upgrade level: a tile in the level's finish (wood, silver,
 // gold) with what the item is on it, and one star per level above the first.
-Look itemAt(const std::vector<std::string>& icons, int level) {
+Look itemAt(const std::vector<std::string>& icons, int level, const std::vector<LookPart>& drawn = {}) {
     Look l{{Fill(Shape::Box, Finish(level - 1), 0, 0, 0.92f, 0.92f, 0.22f),
             Flat(Shape::Box, {1, 1, 1, 0.55f}, 0, -0.02f, 0.78f, 0.74f, 0.2f)}};
     const auto n = static_cast<float>(icons.size());
@@ -20,6 +20,7 @@ Look itemAt(const std::vector<std::string>& icons, int level) {
         l.parts.push_back(Icon(i, x, -0.02f, n > 1 ? 0.5f : 0.66f));
         x += 0.4f;
     }
+    l.parts.insert(l.parts.end(), drawn.begin(), drawn.end());
     return WithStars(l, level);
 }
 
@@ -55,14 +56,14 @@ void AddUpgradeLooks(LookBook& book) {
         std::vector<std::string> icons;
     } items[] = {
         {"grill", {"🥩", "🔥"}},        {"patty", {"🥩"}},           {"bun", {"🍔"}},
-        {"plate", {"🍽️"}},              {"cola", {"🥤"}},            {"sausage_grill", {"🌭", "🔥"}},
-        {"sausage", {"🌭"}},            {"hotdog_bun", {"🥖"}},      {"hotdog_plate", {"🍽️", "🌭"}},
+        {"plate", {"🍽️"}},              {"cola", {"🥤"}},            {"hotdog_bun", {"🥖"}},
+        {"hotdog_plate", {"🍽️", "🌭"}},
         {"ketchup", {"🥫"}},            {"tomato", {"🍅"}},          {"cheese", {"🧀"}},
         {"donut", {"🍩"}},              {"donut_fryer", {"🍩", "🔥"}}, {"donut_tray", {"🍽️", "🍩"}},
         {"choco_bowl", {"🍫"}},         {"choco_sprinkles", {"🍫", "✨"}}, {"straw_bowl", {"🍓"}},
         {"straw_sprinkles", {"🍓", "✨"}}, {"shake_glass", {"🥛"}},   {"sauce", {"🍅"}},
         {"pizza_cheese", {"🧀"}},       {"oven", {"🍕", "🔥"}},     {"soft_drinks", {"🧃"}},
-        {"chicken", {"🍗"}},            {"pizza_sausage", {"🌭"}},   {"prawns", {"🦐"}},
+        {"chicken", {"🍗"}},            {"prawns", {"🦐"}},
         {"meat", {"🥩"}},               {"vegetables", {"🫑"}},      {"olives", {"🫒"}},
         {"mushrooms", {"🍄"}},
     };
@@ -76,6 +77,12 @@ void AddUpgradeLooks(LookBook& book) {
     for (int level = 1; level <= 3; ++level) {
         const std::string suffix = "_" + std::to_string(level);
         for (const auto& i : items) book["upgrade_" + std::string(i.look) + suffix] = itemAt(i.icons, level);
+        // the sausages, which the icon font has only as a whole hot dog, drawn
+        book["upgrade_sausage" + suffix] = itemAt({}, level, SausageParts(0, -0.02f, 0.6f));
+        std::vector<LookPart> grill = SausageParts(-0.2f, -0.02f, 0.4f);
+        grill.push_back(Icon("🔥", 0.2f, -0.02f, 0.5f));
+        book["upgrade_sausage_grill" + suffix] = itemAt({}, level, grill);
+        book["upgrade_pizza_sausage" + suffix] = itemAt({}, level, SausageSlices(0, -0.02f, 0.6f));
         for (const auto& m : machines) book["upgrade_" + std::string(m.look) + suffix] = machineAt(m.body, m.icon, level);
     }
 }

@@ -45,7 +45,7 @@ void TheCustomerController::OrderSize() {
     if (L <= 10) {
         // On a customer-count dishes level the single-item customers are capped so the dish
         // target stays reachable.
-        const bool capped = TheLevelManager::_mainGoals_ID == 3 && TheLevelManager::_levelCondition_ID == 2 && T > C;
+        const bool capped = TheLevelManager::_mainGoals_ID == kGoalDishes && TheLevelManager::_levelCondition_ID == kConditionCustomers && T > C;
         const int n = rnd.Range(1, 2);
         orderSize = n;
         if (capped && n == 1) {

@@ -68,24 +68,24 @@ void TheCustomerController::CorrectOrder(int id) {
     tempTotalOrders -= 1;
     const engine::Vec3 here = transform().position();
     const int goal = TheLevelManager::_mainGoals_ID;
-    if (goal == 3 && dishImg) w.Instantiate(*dishImg, here);
+    if (goal == kGoalDishes && dishImg) w.Instantiate(*dishImg, here);
 
     if (tempTotalOrders > 0) {
         if (engine::GameObject* icon = iconFor(*this, id)) w.Destroy(icon);
         return;
     }
     auto* ui = systemController ? systemController->GetComponent<TheMainUISystem>() : nullptr;
-    if (goal == 2 && ui) {
+    if (goal == kGoalLikes && ui) {
         ui->LikesCount(isLikeChanceAlive);
         ui->MainGoalUI();
     }
     isLeaving = true;
-    if (goal == 2 && likeImg) {
+    if (goal == kGoalLikes && likeImg) {
         engine::GameObject& like = w.Instantiate(*likeImg, here);
         coinImg = like.ref();
         if (sadBool || angryBool) like.SetActive(false);
         isCorrect = true;
-    } else if (goal == 1 && coinImg) {
+    } else if (goal == kGoalCoins && coinImg) {
         coinImg = w.Instantiate(*coinImg, here).ref();
         isCorrect = true;
     }

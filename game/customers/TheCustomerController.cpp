@@ -85,7 +85,7 @@ void TheCustomerController::Awake() {
 
 void TheCustomerController::Init() {
     engine::World& w = world();
-    if (TheLevelManager::_mainGoals_ID != 2) show(likeThumb, false);
+    if (TheLevelManager::_mainGoals_ID != kGoalLikes) show(likeThumb, false);
     const std::size_t cut = w.activeSceneName() == "PizzaGame" ? 18 : 11;
     std::string& name = gameObject().name;
     // A template name shorter than the cut is taken whole, without the copy's "(Clone)".
@@ -161,7 +161,7 @@ engine::Routine TheCustomerController::waitingBar() {
         if (!(currentcustomerWaitingTime > 0)) {
             if (!isLeaving) {
                 StartRoutine(Leave("angry"));
-                if (TheLevelManager::_subGoals_ID == 2)
+                if (TheLevelManager::_subGoals_ID == kSubGoalNoCustomerLost)
                     if (auto* ui = componentOf<TheMainUISystem>(systemController)) ui->CustomerLose();
             }
             co_return;
@@ -281,7 +281,7 @@ engine::Routine TheCustomerController::walkOut() {
         if (gc && ui && !gc->canCreateNewCustomer && ui->tempTargetCustomers == 0) {
             if (ui->targetMeet)
                 ui->GameOverWon();
-            else if (TheLevelManager::_levelCondition_ID == 2)
+            else if (TheLevelManager::_levelCondition_ID == kConditionCustomers)
                 ui->GameoverBoostChance();
         }
         w.Destroy(&gameObject());

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Material.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ public:
     engine::ObjRef likeThumb;
     int layerNumber = 0;
     std::vector<engine::ObjRef> availableProducts;
-    static int unlockedProductLength;
+    static inline int& unlockedProductLength = Session().unlockedProductLength;
     int orderSize = 1;
     engine::ObjRef coinImg;
     engine::ObjRef coinScore;

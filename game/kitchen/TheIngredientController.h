@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Material.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -33,12 +34,12 @@ public:
     engine::ObjRef gameController;
     engine::ObjRef gameSoundController;
 
-    static engine::ObjRef servePlate;    // burger plate or donut tray
-    static engine::ObjRef currentStove;  // current free patty grill
-    static engine::ObjRef currentFryer;  // current free donut fryer
-    static engine::ObjRef hotdogPlate;
-    static engine::ObjRef sausageStove;  // current free sausage grill
-    static engine::ObjRef pizzaPan;
+    static inline engine::ObjRef& servePlate = Session().servePlate;    // burger plate or donut tray
+    static inline engine::ObjRef& currentStove = Session().currentStove;  // current free patty grill
+    static inline engine::ObjRef& currentFryer = Session().currentFryer;  // current free donut fryer
+    static inline engine::ObjRef& hotdogPlate = Session().hotdogPlate;
+    static inline engine::ObjRef& sausageStove = Session().sausageStove;  // current free sausage grill
+    static inline engine::ObjRef& pizzaPan = Session().pizzaPan;
 
     void Awake() override;   // creation: look and product by level
     void Start() override;   // set-up: the lists and the slots

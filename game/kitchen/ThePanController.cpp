@@ -131,7 +131,7 @@ void ThePanController::BinPan() {
     if (binAnimation) binAnimation->Play();
     if (auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr)
         sound->TrashBinSound();
-    if (TheLevelManager::_subGoals_ID == 1)
+    if (TheLevelManager::_subGoals_ID == kSubGoalNothingTrashed)
         if (auto* ui = systemController ? systemController->GetComponent<TheMainUISystem>() : nullptr) ui->TrashLose();
     FreeThePan();
     DefaultPizzaDough();

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Animation.h"
 #include "game/kitchen/DoubleTap.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ public:
     float delay = 0.17f;        // seconds a first tap waits for a second
     bool isBin = false;         // a thrown pizza flies to the trash
     std::vector<engine::ObjRef> allOvens;  // every object tagged "Oven" at scene start
-    static engine::ObjRef currentOven;  // the oven that gets the next pizza
+    static inline engine::ObjRef& currentOven = Session().currentOven;  // the oven that gets the next pizza
     engine::ObjRef gameController, systemController, gameSoundController;
     double doubleTabTime = 0;   // game time of the last first tap
     bool one_click = false;     // a first tap waits for a second

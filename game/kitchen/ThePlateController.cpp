@@ -116,7 +116,7 @@ void ThePlateController::BinPlate() {
     if (binAnimation) binAnimation->Play();
     if (auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr)
         sound->TrashBinSound();
-    if (TheLevelManager::_subGoals_ID == 1)
+    if (TheLevelManager::_subGoals_ID == kSubGoalNothingTrashed)
         if (auto* ui = systemController ? systemController->GetComponent<TheMainUISystem>() : nullptr) ui->TrashLose();
     isBunFull = isKekabFull = isTopping_A_Full = isTopping_B_Full = false;
 }

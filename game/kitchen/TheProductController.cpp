@@ -126,7 +126,7 @@ engine::Routine TheProductController::processRawIngredient() {
         if (burnedSmoke) burnedSmoke->Play();
     }
     showStage(*this, 2);
-    if (TheLevelManager::_subGoals_ID == 3)
+    if (TheLevelManager::_subGoals_ID == kSubGoalNothingBurnt)
         if (auto* ui = systemController ? systemController->GetComponent<TheMainUISystem>() : nullptr) ui->FireLose();
 }
 

@@ -244,7 +244,7 @@ void TheStoveController::MoveToTrash() {
     if (binAnimation) binAnimation->Play();
     if (auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr)
         sound->TrashBinSound();
-    if (TheLevelManager::_subGoals_ID == 1)
+    if (TheLevelManager::_subGoals_ID == kSubGoalNothingTrashed)
         if (auto* ui = systemController ? systemController->GetComponent<TheMainUISystem>() : nullptr) ui->TrashLose();
 }
 

@@ -98,7 +98,7 @@ engine::Routine TheStoveController::BakeRawPizza(engine::CompRef<TheProductContr
     auto* sprite = pizzaObj.GetComponent<engine::SpriteRenderer>();
     if (sprite && pizza->donutProductStages.size() > 1) sprite->sprite = pizza->donutProductStages[1];
     else pizza->Log(pizzaObj.name + ": no burnt look");
-    if (TheLevelManager::_subGoals_ID == 3)
+    if (TheLevelManager::_subGoals_ID == kSubGoalNothingBurnt)
         if (auto* ui = oven->systemController ? oven->systemController->GetComponent<TheMainUISystem>() : nullptr)
             ui->FireLose();
 }

@@ -350,16 +350,22 @@ void TheGameController::UpgradeLevelofthePizzaGame() {
         prefs.SetInt(pref::ProductCoin(PizzaTemplateName(t.base, 0, l)).name, 1 + 2 * l);
     }
 
-    if (const int l = f.level(pref::k07_Veges, 0); l == 0) {
+    const int veges = f.level(pref::k07_Veges, 0);
+    if (veges == 0) {
         setActive(ingrd_Tomato, false);
         setActive(ingrd_Ketchup, false);
         setActive(ingrd_Cheese, false);
-    } else if (l > 0) {
-        if (l == 1) {
-            setActive(ingrd_Tomato, true);
-            setActive(ingrd_Ketchup, true);
-            setActive(ingrd_Cheese, true);
-        }
+    } else if (veges == 1) {
+        setActive(ingrd_Tomato, true);
+        setActive(ingrd_Ketchup, true);
+        setActive(ingrd_Cheese, true);
+    }
+    // Each vegetable bin reads its coins under its own item's level, and the upgrade screen
+    // sells olives and mushrooms apart from the vegetables: each of the three items writes
+    // the topping coins of its level. A key's value depends on its level alone, so two items
+    // at one level write the same values.
+    for (const int l : {veges, f.level(pref::k07_Olives, 0), f.level(pref::k07_Mushrooms, 0)}) {
+        if (l < 1) continue;
         for (int base = 0; base < 4; ++base)
             for (int code = 1; code < kPizzaVariants; ++code)
                 prefs.SetInt(pref::ProductCoin(PizzaTemplateName(base, code, l)).name, 1 + 2 * l);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/common/Counters.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
@@ -115,8 +116,8 @@ void TheMainUISystem::GameOverWon() {
 void TheMainUISystem::GameoverBoostChance() {
     if (levelOver_ || tempChance) return;
     int shown = -1;
-    if (_levelCondition_ID == 2) shown = 0;
-    if (_levelCondition_ID == 1) shown = 1;
+    if (_levelCondition_ID == kConditionCustomers) shown = 0;
+    if (_levelCondition_ID == kConditionCountdown) shown = 1;
     // A level of no known kind has no offer to show: stopping the game would leave it frozen.
     if (shown < 0 || gameoverBoostChancePanel.size() < 2) return;
     stopGame();
@@ -135,13 +136,13 @@ void TheMainUISystem::BoostOK() {
     if (levelOver_ || !tempChance) return;  // nothing is offered: nothing to buy
     engine::PreferenceStore& prefs = world().prefs;
     if (pref::Read(prefs, pref::kTotalGems) < kContinueGems) return;
-    if (_levelCondition_ID == 2) {
+    if (_levelCondition_ID == kConditionCustomers) {
         _targetCustomers = 3;
         tempTargetCustomers = 3;
         if (TheGameController* gc = game()) gc->canCreateNewCustomer = true;
         customersCount = 0;
         setText(targetCustomers_Txt, "3");
-    } else if (_levelCondition_ID == 1) {
+    } else if (_levelCondition_ID == kConditionCountdown) {
         _CountdownTime = 30;
     } else {
         return;
@@ -188,7 +189,7 @@ void TheMainUISystem::GameOverLost() {
 }
 
 void TheMainUISystem::GoalIcons() {
-    if (_mainGoals_ID >= 1 && _mainGoals_ID <= 3) show(GOL_GoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
+    if (_mainGoals_ID >= kGoalCoins && _mainGoals_ID <= kGoalDishes) show(GOL_GoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
 }
 
 // The callers test the level's sub-goal; once the level is over a breach changes nothing.
@@ -259,7 +260,7 @@ void TheMainUISystem::retry(std::string_view scene) {
     if (GameSoundController* s = sound()) s->ButtonClicked();
     showAd();
     engine::PreferenceStore& prefs = world().prefs;
-    pref::Write(prefs, pref::kAdsOccurrence, pref::Read(prefs, pref::kAdsOccurrence) + 1);
+    pref::Write(prefs, pref::kAdsOccurrence, SaturatingAdd(pref::Read(prefs, pref::kAdsOccurrence), 1));
     show(pausePanel, false);
     show(gameoverLostPanel, false);
     world().LoadScene(scene);
@@ -272,7 +273,7 @@ void TheMainUISystem::ReplyPizzaButton() { retry("PizzaGame"); }
 void TheMainUISystem::MapButton() {
     showAd();
     engine::PreferenceStore& prefs = world().prefs;
-    pref::Write(prefs, pref::kAdsOccurrence, pref::Read(prefs, pref::kAdsOccurrence) + 1);
+    pref::Write(prefs, pref::kAdsOccurrence, SaturatingAdd(pref::Read(prefs, pref::kAdsOccurrence), 1));
     if (const Restaurant* r = restaurantOf(world().activeSceneName())) world().LoadScene(r->mapScene);
 }
 

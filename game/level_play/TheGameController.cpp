@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Text.h"
+#include "game/common/Counters.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -135,7 +136,7 @@ engine::Routine TheGameController::startSequence() {
         StartRoutine(PizzaGameTutorial());
     }
 
-    if (w.prefs.GetInt("RateUs", 1) >= 1) w.prefs.SetInt("RateUs", w.prefs.GetInt("RateUs", 0) + 1);
+    if (w.prefs.GetInt("RateUs", 1) >= 1) w.prefs.SetInt("RateUs", SaturatingAdd(w.prefs.GetInt("RateUs", 0), 1));
 
     co_await engine::Wait(1);
     canCreateNewCustomer = true;

@@ -9,6 +9,7 @@
 #include "engine/core/Stopwatch.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ public:
     int delay = 3;
     bool canCreateNewCustomer = false;
     engine::ObjRef lowest;
-    static int sCount;  // one-item orders so far
+    static inline int& sCount = Session().sCount;  // one-item orders so far
     engine::ObjRef systemController;
     engine::ObjRef gameSoundController;
     std::vector<engine::CompRef<engine::AnimationPlayer>> carAnims;
@@ -77,7 +78,7 @@ public:
     // --- tap feedback: pulses and a flash, started by the tapped station on its own component
     bool tempCheck = false;               // a product pulse runs
     bool tempcheck = false;               // an ingredient pulse runs
-    static bool tempercheck;  // a pan pulse runs
+    static inline bool& tempercheck = Session().tempercheck;  // a pan pulse runs
     engine::Routine animateProduct(engine::ObjRef target);
     engine::Routine animateIngredient(engine::ObjRef target);
     engine::Routine animatePan(engine::ObjRef target);

@@ -4,6 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/Counters.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
@@ -85,18 +86,18 @@ void TheMainUISystem::LevelTargetInit() {
     // The boosts ticked on the map are paid for here, once per level start.
     if (TheBoostActivator::isRapidActive) {
         Log("RapidBoost");
-        pref::Write(prefs, pref::kTotalRapidCook, pref::Read(prefs, pref::kTotalRapidCook) - 1);
+        pref::Write(prefs, pref::kTotalRapidCook, SaturatingAdd(pref::Read(prefs, pref::kTotalRapidCook), -1));
     }
     if (TheBoostActivator::isStereoActive) {
         Log("Stero");
         show(stereoMusic, true);
-        pref::Write(prefs, pref::kTotalStereo, pref::Read(prefs, pref::kTotalStereo) - 1);
+        pref::Write(prefs, pref::kTotalStereo, SaturatingAdd(pref::Read(prefs, pref::kTotalStereo), -1));
     }
     if (TheBoostActivator::isRockLightActive) {
         Log("RocknLight");
         show(discoBall, true);
         show(tableLights, true);
-        pref::Write(prefs, pref::kTotalRockLight, pref::Read(prefs, pref::kTotalRockLight) - 1);
+        pref::Write(prefs, pref::kTotalRockLight, SaturatingAdd(pref::Read(prefs, pref::kTotalRockLight), -1));
     }
 }
 
@@ -105,11 +106,11 @@ void TheMainUISystem::Init() {
     tempTargetCustomers = _targetCustomers;
     currentScore = 0;
 
-    if (_levelCondition_ID == 1 || _levelCondition_ID == 2) showOnly(levelCondition, _levelCondition_ID - 1);
+    if (_levelCondition_ID == kConditionCountdown || _levelCondition_ID == kConditionCustomers) showOnly(levelCondition, _levelCondition_ID - 1);
 
-    if (_mainGoals_ID >= 1 && _mainGoals_ID <= 3) {
+    if (_mainGoals_ID >= kGoalCoins && _mainGoals_ID <= kGoalDishes) {
         showOnly(mainGoals, _mainGoals_ID - 1);
-        const float target = _mainGoals_ID == 1 ? targetCoins : _mainGoals_ID == 2 ? targetLikes : targetDishes;
+        const float target = _mainGoals_ID == kGoalCoins ? targetCoins : _mainGoals_ID == kGoalLikes ? targetLikes : targetDishes;
         if (progressSlider) progressSlider->SetMaxValue(target);
         if (GOL_progressSlider) GOL_progressSlider->SetMaxValue(target);
         setText(targetGoals_Txt, GoalText(target));
@@ -121,14 +122,14 @@ void TheMainUISystem::Init() {
 void TheMainUISystem::Start() {
     world().time.timeScale = 1;
     isPause = false;
-    if (_levelCondition_ID == 2) setText(targetCustomers_Txt, std::to_string(_targetCustomers));
-    if (_levelCondition_ID == 1) CountDownTimer();
+    if (_levelCondition_ID == kConditionCustomers) setText(targetCustomers_Txt, std::to_string(_targetCustomers));
+    if (_levelCondition_ID == kConditionCountdown) CountDownTimer();
     totalCurrentScore = pref::Read(world().prefs, pref::kTotalCoins);
     showProcessBars(true);
 }
 
 void TheMainUISystem::Update() {
-    if (_levelCondition_ID == 1) CountDownTimer();
+    if (_levelCondition_ID == kConditionCountdown) CountDownTimer();
     // Tested every frame, so it also undoes the spawn pause switching spawning back on.
     if (CustomerTargetSpawned())
         if (TheGameController* gc = game()) gc->canCreateNewCustomer = false;
@@ -153,7 +154,7 @@ void TheMainUISystem::CountDownTimer() {
     setText(timer_Txt, TimerText(_CountdownTime));
     // Both ends stop time, so this calls the same end again every frame its panel is up;
     // the ends guard their one-time effects.
-    if (_levelCondition_ID == 1 && _CountdownTime < 0) {
+    if (_levelCondition_ID == kConditionCountdown && _CountdownTime < 0) {
         if (targetMeet)
             GameOverWon();
         else
@@ -162,7 +163,7 @@ void TheMainUISystem::CountDownTimer() {
 }
 
 bool TheMainUISystem::CustomerTargetSpawned() const {
-    return _levelCondition_ID == 2 && customersCount >= _targetCustomers;
+    return _levelCondition_ID == kConditionCustomers && customersCount >= _targetCustomers;
 }
 
 void TheMainUISystem::CountCustomers() { customersCount += 1; }
@@ -174,9 +175,9 @@ void TheMainUISystem::TargetCustomerUI() {
 
 void TheMainUISystem::MainGoalUI() {
     switch (_mainGoals_ID) {
-        case 3: setText(currentGoals_Txt, GoalText(currentDishes)); break;
-        case 2: setText(currentGoals_Txt, GoalText(currentLikes)); break;
-        case 1:
+        case kGoalDishes: setText(currentGoals_Txt, GoalText(currentDishes)); break;
+        case kGoalLikes: setText(currentGoals_Txt, GoalText(currentLikes)); break;
+        case kGoalCoins:
             if (currentCoins >= targetCoins) targetMeet = true;
             setText(currentGoals_Txt, GoalText(currentCoins));
             break;
@@ -210,9 +211,9 @@ void TheMainUISystem::DishesCount(int value) {
 void TheMainUISystem::CreditDish(int value, int tip) {
     const int v = value + tip;
     switch (_mainGoals_ID) {
-        case 1: CoinCounter(v, true); break;
-        case 2: CoinCounter(v, false); break;
-        case 3:
+        case kGoalCoins: CoinCounter(v, true); break;
+        case kGoalLikes: CoinCounter(v, false); break;
+        case kGoalDishes:
             CoinCounter(v, false);
             DishesCount(1);
             break;
@@ -267,7 +268,7 @@ void TheMainUISystem::Report(nlohmann::json& out) const {
     out["customersCount"] = customersCount;
     out["tempTargetCustomers"] = tempTargetCustomers;
     out["targetMeet"] = targetMeet;
-    if (_levelCondition_ID == 1) out["countdown"] = _CountdownTime;
+    if (_levelCondition_ID == kConditionCountdown) out["countdown"] = _CountdownTime;
     out["isPause"] = isPause;
     out["offerUp"] = tempChance;
     out["levelOver"] = levelOver_ ? (won_ ? "won" : "lost") : "";

@@ -7,6 +7,7 @@
 #include "engine/render/Animation.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ public:
     engine::ObjRef gameController;
     engine::ObjRef soundController;
     engine::CompRef<engine::Animator> pausePanelAnim;
-    static bool isPause;  // paused or ended: the kitchen ignores taps
+    static inline bool& isPause = Session().isPause;  // paused or ended: the kitchen ignores taps
     bool tempChance = false;             // the continue offer is up
     engine::ObjRef discoBall, tableLights, stereoMusic;
     bool tempBool = false, tempBool1 = false;  // lost: coins banked, fail sound played

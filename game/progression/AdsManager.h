@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/VideoAds.h"
+#include "game/common/SessionState.h"
 
 namespace engine {
 class World;
@@ -21,8 +22,8 @@ namespace game {
 class AdsManager : public engine::Behaviour<AdsManager> {
 public:
     // The one manager of the run; reads absent when there is none (a run started past the
-    // start-up scene). Defined and reset in SessionState.cpp.
-    static engine::CompRef<AdsManager> Instance;
+    // start-up scene). Kept with the other state that outlives a scene (SessionState.h).
+    static inline engine::CompRef<AdsManager>& Instance = Session().Instance;
     // Instance, or null with one log line per run: every caller then does nothing.
     static AdsManager* Find(engine::World& world);
 

@@ -1,11 +1,10 @@
 #include "game/progression/MainMenu.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/CoinText.h"
 #include "game/common/FirstRun.h"
 #include "game/common/FrameRate.h"
 #include "game/common/LoadingScreen.h"
@@ -58,7 +57,12 @@ void MainMenu::Start() {
     if (music_ == 0 || music_ == 1) {
         show(musicOn, music_ == 0);
         show(musicOff, music_ == 1);
-        if (music_ == 1) stopMusic();
+        // Back from a level, whose sound stopped the music, the menu music plays again
+        // with the music on (PlayMusic leaves music that plays alone).
+        if (music_ == 1)
+            stopMusic();
+        else if (TheBackgroundMusic* player = bgMusic.get())  // none past the start-up scene: said on a toggle
+            player->PlayMusic();
     }
     const int sound = pref::Read(w.prefs, pref::kSoundSetting);
     if (sound == 0 || sound == 1) {
@@ -83,8 +87,7 @@ void MainMenu::Update() {
 
 void MainMenu::showCounters() const {
     const engine::PreferenceStore& prefs = world().prefs;
-    if (coinsText)
-        coinsText->text = std::to_string(static_cast<long long>(std::floor(pref::Read(prefs, pref::kTotalCoins))));
+    if (coinsText) coinsText->text = CoinText(pref::Read(prefs, pref::kTotalCoins));
     if (gemsText) gemsText->text = std::to_string(pref::Read(prefs, pref::kTotalGems));
 }
 
@@ -212,15 +215,13 @@ void MainMenu::ExitNoButton() {
 
 void MainMenu::ExitNoEvent() { show(ExitPanel, false); }
 
-void MainMenu::RateUsButton() {
-    if (engine::Platform* platform = world().services.platform.get()) platform->OpenURL(rateUsLink);
-}
+void MainMenu::RateUsButton() { world().services.device().OpenURL(rateUsLink); }
 
 void MainMenu::MoreGamesButton() {}
 
 // The platform's text share: the subject and the store link.
 void MainMenu::shareText() {
-    if (engine::Platform* platform = world().services.platform.get()) platform->ShareText(subject, body);
+    world().services.device().ShareText(subject, body);
 }
 
 void MainMenu::showAd(void (AdsManager::*operation)()) {

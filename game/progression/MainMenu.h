@@ -9,6 +9,7 @@
 #include "engine/render/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -43,8 +44,8 @@ public:
 
     // The rewarded video's outcome, written by the advertisement manager: 0 idle, -1 no
     // video was ready, 1 a video was finished and paid. Reported here and put back to 0.
-    // Defined and reset with the other state that outlives a scene (SessionState.cpp).
-    static int isvideoAd;
+    // The state that outlives a scene, reached here under its own names (SessionState.h).
+    static inline int& isvideoAd = Session().isvideoAd;
 
     static constexpr std::string_view kVideoNotAvailable = "Video not available \n\n Try Again Later";
     static constexpr std::string_view kVideoPaid = "Congratulations!\n\n100 Free Coins.";

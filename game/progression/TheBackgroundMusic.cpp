@@ -28,6 +28,9 @@ void TheBackgroundMusic::Awake() {
         return;
     }
     musicInstance = {gameObjectRef(), this};
+    // The player starts its clip itself, and only with the music on: "music off" is silent
+    // from the first frame, not from when the main menu stops it.
+    if (source && pref::Read(w.prefs, pref::kMusicSetting) != 1 && !source->isPlaying()) source->Play();
 }
 
 namespace {

@@ -4,16 +4,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
 // The menu music player: made by the start-up scene, tagged "BackgroundMusic", playing its
-// clip from creation and kept for the whole run. A second one made later removes itself.
+// clip from creation unless the music is off, and kept for the whole run. A second one made later removes itself.
 // The main menu's music setting switches it; the play scenes stop it.
 class TheBackgroundMusic : public engine::Behaviour<TheBackgroundMusic> {
 public:
-    // The one live player. Defined and reset in SessionState.cpp.
-    static engine::CompRef<TheBackgroundMusic> musicInstance;
+    // The one live player. Kept with the other state that outlives a scene (SessionState.h).
+    static inline engine::CompRef<TheBackgroundMusic>& musicInstance = Session().musicInstance;
 
     engine::CompRef<engine::AudioSource> _audioSource;  // taken at creation
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -12,10 +13,10 @@ namespace game {
 // ticked boost will have once the level has spent it.
 class TheBoostActivator : public engine::Behaviour<TheBoostActivator> {
 public:
-    // Defined and reset with the other state that outlives a scene (SessionState.cpp).
-    static bool isRapidActive;
-    static bool isStereoActive;
-    static bool isRockLightActive;
+    // The state that outlives a scene, reached here under its own names (SessionState.h).
+    static inline bool& isRapidActive = Session().isRapidActive;
+    static inline bool& isStereoActive = Session().isStereoActive;
+    static inline bool& isRockLightActive = Session().isRockLightActive;
 
     // Gems and the stocks of rapid cook, stereo, lights and lollipops.
     engine::CompRef<engine::Text> totalGems;

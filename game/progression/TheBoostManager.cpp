@@ -4,6 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheBoostActivator.h"
@@ -21,7 +22,7 @@ void setCount(const engine::CompRef<engine::Text>& label, int count) {
 
 void buy(engine::PreferenceStore& prefs, const pref::IntKey& stock) {
     if (pref::Read(prefs, pref::kTotalGems) < kPackGems) return;
-    pref::Write(prefs, stock, pref::Read(prefs, stock) + kPackSize);
+    pref::Write(prefs, stock, SaturatingAdd(pref::Read(prefs, stock), kPackSize));
     pref::Write(prefs, pref::kTotalGems, pref::Read(prefs, pref::kTotalGems) - kPackGems);
 }
 

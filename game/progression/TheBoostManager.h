@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 
 namespace engine {
 class PreferenceStore;
@@ -22,9 +23,9 @@ namespace game {
 // the player came from.
 class TheBoostManager : public engine::Behaviour<TheBoostManager> {
 public:
-    // The map the shop returns to: 1 "Level", 2 "LevelDonut", 3 "PizzaLevel". Defined and
-    // reset with the other state that outlives a scene (SessionState.cpp).
-    static int boostSceneValue;
+    // The map the shop returns to: 1 "Level", 2 "LevelDonut", 3 "PizzaLevel". Kept with
+    // the other state that outlives a scene (SessionState.h).
+    static inline int& boostSceneValue = Session().boostSceneValue;
     // Every way into the shop records the map it leaves: 1, 2 or 3 by the map's name; any
     // other scene leaves the value as it is.
     static void RecordMapToReturnTo(std::string_view scene);

@@ -8,7 +8,10 @@
 
 namespace game {
 
-void TheBoostTutorial::References(engine::RefVisitor& v) { v(boostTutorials); }
+void TheBoostTutorial::References(engine::RefVisitor& v) {
+    v(boostTutorials);
+    v(boostBtn);
+}
 
 // Start runs once, when the object is first active: the pages' "first becomes active".
 void TheBoostTutorial::Start() {
@@ -36,6 +39,11 @@ void TheBoostTutorial::OkButton(int i) {
 void TheBoostTutorial::SkipTutorial() {
     if (engine::GameObject* pages = boostTutorials.get()) pages->SetActive(false);
     pref::Write(world().prefs, pref::kBoostTutorial, pref::kDone);
+    // Left standing, this object would sit where the button was, looking like one.
+    if (engine::GameObject* button = boostBtn.get()) {
+        gameObject().SetActive(false);
+        button->SetActive(true);
+    }
 }
 
 void TheBoostTutorial::EndTutorial() {

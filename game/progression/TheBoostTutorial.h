@@ -10,6 +10,9 @@ namespace game {
 class TheBoostTutorial : public engine::Behaviour<TheBoostTutorial> {
 public:
     engine::ObjRef boostTutorials;  // its children are the pages, in order
+    // The map's boost-shop button, which the boost hint put this object in place of: back
+    // once the pages end, skipped or read.
+    engine::ObjRef boostBtn;
 
     static constexpr double kPagesDelay = 0.33;
 
@@ -19,6 +22,7 @@ public:
 
     // Shows page i and hides page i - 1; a page number outside the pages is ignored.
     void OkButton(int i);
+    // Puts the pages and this object away and brings the boost-shop button back.
     void SkipTutorial();
     // Finishes and opens the burger map afresh.
     void EndTutorial();

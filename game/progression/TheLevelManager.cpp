@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/CoinText.h"
+#include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/level_play/GoalText.h"
@@ -90,7 +92,7 @@ void TheLevelManager::Start() {
         audiosource = controller->GetComponentRef<engine::AudioSource>();
     if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(false);
     if (tipText) tipText->gameObject().SetActive(false);
-    setText(totalCoins, GoalText(pref::Read(w.prefs, pref::kTotalCoins)));
+    setText(totalCoins, CoinText(pref::Read(w.prefs, pref::kTotalCoins)));
     setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
     if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
 
@@ -258,7 +260,7 @@ void TheLevelManager::UnlockPizzaMode() {
 
 void TheLevelManager::BonusGem() {
     show(bonusGemPanel, true);
-    pref::Write(world().prefs, pref::kTotalGems, pref::Read(world().prefs, pref::kTotalGems) + 2);
+    pref::Write(world().prefs, pref::kTotalGems, SaturatingAdd(pref::Read(world().prefs, pref::kTotalGems), 2));
 }
 
 void TheLevelManager::BonusGemOK() {

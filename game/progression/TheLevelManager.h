@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -22,17 +23,17 @@ namespace game {
 // the same level again.
 class TheLevelManager : public engine::Behaviour<TheLevelManager> {
 public:
-    // Defined and reset with the other state that outlives a scene (SessionState.cpp).
-    static int currentLevel;
-    static int _mainGoals_ID;       // 1 coins, 2 likes, 3 dishes
-    static float targetCoins;
-    static float targetLikes;
-    static float targetDishes;
-    static int _levelCondition_ID;  // 1 countdown, 2 fixed customer count
-    static float _CountdownTime;    // seconds
-    static int _targetCustomers;
-    static float customerWaitTime;  // seconds of patience
-    static int _subGoals_ID;        // 0 none, 1 nothing to the trash, 2 no customer lost, 3 nothing burnt
+    // The state that outlives a scene, reached here under its own names (SessionState.h).
+    static inline int& currentLevel = Session().currentLevel;
+    static inline int& _mainGoals_ID = Session()._mainGoals_ID;       // 1 coins, 2 likes, 3 dishes
+    static inline float& targetCoins = Session().targetCoins;
+    static inline float& targetLikes = Session().targetLikes;
+    static inline float& targetDishes = Session().targetDishes;
+    static inline int& _levelCondition_ID = Session()._levelCondition_ID;  // 1 countdown, 2 fixed customer count
+    static inline float& _CountdownTime = Session()._CountdownTime;    // seconds
+    static inline int& _targetCustomers = Session()._targetCustomers;
+    static inline float& customerWaitTime = Session().customerWaitTime;  // seconds of patience
+    static inline int& _subGoals_ID = Session()._subGoals_ID;        // 0 none, 1 nothing to the trash, 2 no customer lost, 3 nothing burnt
 
     // Scene data. Element k of `levelButtons` is level k + 1's button.
     std::vector<engine::CompRef<engine::Button>> levelButtons;

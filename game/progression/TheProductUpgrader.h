@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Text.h"
+#include "game/common/SessionState.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ public:
     int rewardCoins = 0, dishCount = 0, makerTime = 0;
 
     // The item tapped last; the confirm panel's upgrade button upgrades it.
-    static engine::ObjRef currentProductClicked;
+    static inline engine::ObjRef& currentProductClicked = Session().currentProductClicked;
 
     // --- taken when the item is created
     engine::CompRef<engine::Animator> confirmPanelAnim, lockPanelAnim, fullPanelAnim;

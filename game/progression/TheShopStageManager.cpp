@@ -93,6 +93,13 @@ void TheShopStageManager::Awake() {
             arrow(kLeft, false);
             break;
     }
+    // The cases above may mark the view as resting at the donut restaurant while the position
+    // step has put it elsewhere (case A at the burger restaurant), and may hide an arrow towards
+    // an open restaurant: what counts is where the view rests.
+    const float rest = scrollPosition();
+    nextBool = prevBool3 = rest >= kMiddleFrom && rest <= kMiddleTo;
+    prevBool = nextBool3 = false;
+    restingArrows();
 }
 
 void TheShopStageManager::UnLockDonutNow() {
@@ -131,28 +138,31 @@ void TheShopStageManager::Update() {
     }
     if (nextBool1 || nextBool2) rightGlide();
     if (prevBool1 || prevBool2) leftGlide();
+    if (!nextBool1 && !nextBool2 && !prevBool1 && !prevBool2) restingArrows();
+}
+
+// Wherever the view rests, by a glide, a drag or at entry, each side that has a restaurant
+// shows its arrow: the burger one is always open, and a locked one still shows its lock panel.
+void TheShopStageManager::restingArrows() const {
     const float at = scrollPosition();
-    if (at == 0) {
-        arrow(kLeft, false);
-        arrow(kRight, true);
-    } else if (at == 1) {
-        arrow(kRight, false);
-        arrow(kLeft, true);
-    }
+    arrow(kLeft, at > 0);
+    arrow(kRight, at < 1);
 }
 
 void TheShopStageManager::rightGlide() {
     const float step = world().time.deltaTime * kGlideSpeed;
     const float before = scrollPosition();
-    if (nextBool1) SetScrollPosition(before + step);
-    // A frame's step can carry the first leg over the whole window (at 30 frames a second
-    // it lands just past 0.5): crossing the window stops it at the donut restaurant too.
-    if (nextBool1 && before < kMiddleFrom && scrollPosition() > kMiddleTo) SetScrollPosition(kDonutPosition);
-    if (scrollPosition() >= kMiddleFrom && scrollPosition() <= kMiddleTo) {
-        nextBool1 = false;
-        nextBool = true;
-        arrow(kLeft, true);
-        prevBool3 = true;
+    if (nextBool1) {
+        SetScrollPosition(before + step);
+        // The first leg ends at the donut restaurant, centred, whether the frame's step lands
+        // in the window or carries it over (at 30 frames a second it lands just past 0.5).
+        if (before <= kMiddleTo && scrollPosition() >= kMiddleFrom) {
+            SetScrollPosition(kDonutPosition);
+            nextBool1 = false;
+            nextBool = true;
+            arrow(kLeft, true);
+            prevBool3 = true;
+        }
     }
     if (nextBool2) {
         SetScrollPosition(scrollPosition() + step);
@@ -168,12 +178,16 @@ void TheShopStageManager::rightGlide() {
 
 void TheShopStageManager::leftGlide() {
     const float step = world().time.deltaTime * kGlideSpeed;
-    if (prevBool1) SetScrollPosition(scrollPosition() - step);
-    if (scrollPosition() <= kMiddleFrom) {
-        prevBool1 = false;
-        prevBool = true;
-        arrow(kRight, true);
-        nextBool3 = true;
+    const float before = scrollPosition();
+    if (prevBool1) {
+        SetScrollPosition(before - step);
+        if (before >= kMiddleFrom && scrollPosition() <= kMiddleTo) {
+            SetScrollPosition(kDonutPosition);
+            prevBool1 = false;
+            prevBool = true;
+            arrow(kRight, true);
+            nextBool3 = true;
+        }
     }
     if (prevBool2) {
         SetScrollPosition(scrollPosition() - step);
@@ -210,28 +224,27 @@ void TheShopStageManager::DonutShop() { load("LevelDonut"); }
 void TheShopStageManager::PizzaShop() { load("PizzaLevel"); }
 void TheShopStageManager::BackButton() { load("MainMenu"); }
 
+// A press glides to the next restaurant on that side and stops there: the leg follows where
+// the view is, not flags that an entry case or a drag may have left behind. A press also
+// turns round a glide the other way.
 void TheShopStageManager::NextShop() {
     clickSound();
-    if (nextBool)
-        nextBool2 = true;
-    else
+    prevBool1 = prevBool2 = false;
+    nextBool = nextBool3 = prevBool = prevBool3 = false;  // the view leaves its rest
+    if (scrollPosition() < kMiddleFrom)
         nextBool1 = true;
-    if (nextBool3) {
+    else
         nextBool2 = true;
-        prevBool = false;
-    }
 }
 
 void TheShopStageManager::PrevShop() {
     clickSound();
-    if (prevBool)
-        prevBool2 = true;
-    else
+    nextBool1 = nextBool2 = false;
+    nextBool = nextBool3 = prevBool = prevBool3 = false;
+    if (scrollPosition() > kMiddleTo)
         prevBool1 = true;
-    if (prevBool3) {
+    else
         prevBool2 = true;
-        nextBool = false;
-    }
 }
 
 void TheShopStageManager::setMessage(std::string_view text) const {

@@ -38,7 +38,8 @@ public:
     std::string buttonSound = "button";
     engine::CompRef<engine::AudioSource> audioSource;  // of the object tagged "ShopStage"
 
-    // --- the glide (see the .cpp)
+    // --- the glide (see the .cpp): legs that run, and where the view rests (at the donut
+    // restaurant, reached from the left or from the right)
     bool nextBool1 = false, nextBool2 = false, nextBool = false, nextBool3 = false;
     bool prevBool1 = false, prevBool2 = false, prevBool = false, prevBool3 = false;
 
@@ -74,6 +75,7 @@ public:
 private:
     void clickSound() const;
     void load(std::string levelName);
+    void restingArrows() const;
     void rightGlide();
     void leftGlide();
     void arrow(int which, bool on) const;

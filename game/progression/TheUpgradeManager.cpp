@@ -6,6 +6,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/CoinText.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheProductUpgrader.h"
@@ -16,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kTutorialCoins = 300;
+constexpr std::string_view kConfirmClosing = "UpgradePanel_OUT";  // the confirm panel's closing state
 
 void show(const engine::ObjRef& o, bool on) {
     if (o) o->SetActive(on);
@@ -73,18 +75,32 @@ void TheUpgradeManager::Update() {
         if (const UpgradeScreen* screen = UpgradeScreenOf(w.activeSceneName())) goTo(screen->mapScene);
         return;
     }
-    // The guide moves from the item to the upgrade button once the confirm panel is open.
-    engine::PreferenceStore& prefs = w.prefs;
-    if (w.activeSceneName() == "Upgrade" && tutorialPending() && pref::Read(prefs, pref::kUTP) == 1) {
+    if (w.activeSceneName() == "Upgrade" && tutorialPending()) followConfirmPanel();
+}
+
+// The guide moves from the item to the upgrade button once the confirm panel is open, and
+// back to the item, with the chef's word, when the panel closes without an upgrade: the hand
+// never points at a panel that is not there (nor at one brought open from another screen).
+void TheUpgradeManager::followConfirmPanel() {
+    engine::PreferenceStore& prefs = world().prefs;
+    const engine::GameObject* panel = confirmPanel.get();
+    const auto* anim = panel ? panel->GetComponent<engine::Animator>() : nullptr;
+    const bool open = panel && panel->activeSelf() && !(anim && anim->currentState() == kConfirmClosing);
+    engine::GameObject* buttonGuide = tutorialGuides[1].get();
+    if (open && pref::Read(prefs, pref::kUTP) == 1) {
         pref::Write(prefs, pref::kUTP, 2);
         show(tutorialChef, false);
         show(tutorialGuides[0], false);
         show(tutorialGuides[1], true);
+    } else if (!open && buttonGuide && buttonGuide->activeSelf()) {
+        buttonGuide->SetActive(false);
+        show(tutorialGuides[0], true);
+        show(tutorialChef, true);
     }
 }
 
 void TheUpgradeManager::showCoins() const {
-    if (coinScore) coinScore->text = engine::FloatText(pref::Read(world().prefs, pref::kTotalCoins));
+    if (coinScore) coinScore->text = CoinText(pref::Read(world().prefs, pref::kTotalCoins));
 }
 
 // --- sounds
@@ -202,6 +218,7 @@ engine::Routine TheUpgradeManager::UpgradeTutorialClose() {
     setChefText(tutorialChef, " Fantastic!\n Now continue & become \n the Flambrix! ");
     co_await engine::Wait(3);
     show(tutorialChef, false);
+    show(tutorialGuides[0], false);  // its glow too: the walkthrough is over
     backdrop(false);
 }
 

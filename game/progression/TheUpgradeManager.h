@@ -58,6 +58,7 @@ public:
 private:
     bool tutorialPending() const;  // armed, at least 300 coins and the grill at level 1 or lower
     void backdrop(bool on) const;
+    void followConfirmPanel();  // the tutorial's guide, by whether the confirm panel is open
     void playOnce(const std::string& clip, float volume) const;
     void goTo(std::string_view map);
     void showCoins() const;

@@ -1,5 +1,7 @@
 #include "game/scenes/InterfaceParts.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,17 @@ engine::GameObject& Press(engine::World& w, const std::string& name, engine::Gam
     b.method = method;
     if (!caption.empty()) Label(w, name + "Label", &o, rect, caption, 26, kLight);
     return o;
+}
+
+engine::GameObject& TitledCard(engine::World& w, const std::string& name, engine::GameObject* parent,
+                               engine::ScreenRect rect) {
+    return Picture(w, name, parent, rect, "panel_card", kCard);
+}
+
+engine::ScreenRect TitleOnBar(engine::ScreenRect card, float width) {
+    // The look's bar: centred 0.4 of the card's height above its middle, 0.17 of it high.
+    const float bar = 0.17f * card.height;
+    return {card.x, card.y - 0.4f * card.height, width, std::min(bar - 6, 56.0f)};
 }
 
 engine::GameObject& Hidden(engine::GameObject& o) {

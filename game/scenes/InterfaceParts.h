@@ -35,6 +35,12 @@ engine::GameObject& Press(engine::World& w, const std::string& name, engine::Gam
                           engine::ScreenRect rect, const std::string& sprite, engine::ObjRef target,
                           const std::string& method, const std::string& caption, engine::Color color = kButton);
 engine::GameObject& Hidden(engine::GameObject& o);
+// A popup's card ("panel_card"): a title bar runs across its top, and the bar carries the
+// popup's title, placed by TitleOnBar.
+engine::GameObject& TitledCard(engine::World& w, const std::string& name, engine::GameObject* parent,
+                               engine::ScreenRect rect);
+// Where a titled card's title stands: `width` wide, centred on the card's bar.
+engine::ScreenRect TitleOnBar(engine::ScreenRect card, float width);
 // The camera of a screen made of interface only, which gives the window its background, and
 // the event system that takes the screen's taps.
 engine::GameObject& ScreenCamera(engine::World& w, engine::Color background);

@@ -62,8 +62,8 @@ GameObject& panel(World& w, const std::string& name, const std::string& out, con
 }
 
 GameObject& card(World& w, const std::string& name, GameObject& parent, ScreenRect rect, const std::string& title) {
-    GameObject& c = ui::Picture(w, name, &parent, rect, "card", ui::kCard);
-    ui::Label(w, name + "Title", &c, {rect.x, rect.y - rect.height / 2 + 45, rect.width - 40, 56}, title, 40);
+    GameObject& c = ui::TitledCard(w, name, &parent, rect);
+    ui::Label(w, name + "Title", &c, ui::TitleOnBar(rect, rect.width - 40), title, 40, ui::kLight);
     return c;
 }
 
@@ -157,9 +157,11 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
-    GameObject& panelCard = ui::Picture(w, "LevelPanelCard", &p, {640, 400, 620, 520}, "card", ui::kCard);
-    ui::Label(w, "LevelPanelCardTitle", &panelCard, {600, 185, 160, 56}, "Level", 40, ui::kLight);
-    lm.levelNumberText = ui::Label(w, "LevelNumberText", &panelCard, {690, 185, 90, 56}, "1", 44, ui::kLight);
+    constexpr ScreenRect kCardAt{640, 400, 620, 520};
+    GameObject& panelCard = ui::TitledCard(w, "LevelPanelCard", &p, kCardAt);  // its bar carries the title
+    const float titleY = ui::TitleOnBar(kCardAt, 0).y;
+    ui::Label(w, "LevelPanelCardTitle", &panelCard, {610, titleY, 160, 56}, "Level", 40, ui::kLight);
+    lm.levelNumberText = ui::Label(w, "LevelNumberText", &panelCard, {707, titleY, 90, 56}, "1", 44, ui::kLight);
     // The level's description, its goal and its rule, slides in each time the panel opens and
     // out as it closes; the panel rests in its opening state between times.
     GameObject& c = ui::Element(w, "LevelDescription", &panelCard, {640, 360, 580, 170});
@@ -184,13 +186,14 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
         lm.mainGoalIcon.push_back(icon.ref());
     }
     lm.mainGoalText = ui::Label(w, "MainGoalText", &c, {720, 295, 200, 56}, "0", 44);
-    ui::Label(w, "SubGoalCaption", &c, {460, 410, 160, 44}, "Rule", 30);
     constexpr Icon kSubGoals[] = {{"NoTrashIcon", "subgoal_trash", "Nothing to the trash"},
                                   {"NoCustomerLostIcon", "subgoal_customer", "Lose no customer"},
                                   {"NothingBurntIcon", "subgoal_burnt", "Burn nothing"}};
     for (const Icon& g : kSubGoals) {
         GameObject& icon = ui::Hidden(ui::Picture(w, g.name, &c, {560, 410, 64, 64}, g.sprite));
         ui::Label(w, std::string(g.name) + "Words", &icon, {740, 410, 300, 44}, g.words, 28);
+        // Each rule carries its caption, so a level without a rule shows neither.
+        ui::Label(w, std::string(g.name) + "Caption", &icon, {460, 410, 160, 44}, "Rule", 30);
         lm.subGoalIcon.push_back(icon.ref());
     }
     ui::Press(w, playMethod(info.map), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.map),
@@ -246,6 +249,7 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
     // The boost hint shows this prompt in the boost button's place; its pages open by themselves.
     GameObject& prompt = ui::Hidden(ui::Picture(w, "BoostTutorial", nullptr, {1130, 730, 200, 90}, "boost_prompt"));
     auto& pagesTut = prompt.AddComponent<TheBoostTutorial>();
+    pagesTut.boostBtn = boostButton;
     tut.boostTutorial = prompt.ref();
     const ObjRef tutRef = prompt.ref();
     GameObject& pages = ui::Hidden(ui::Picture(w, "BoostTutorialPages", &prompt, ui::kFullScreen, "shade", ui::kShade));
@@ -278,7 +282,7 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
             ui::Press(w, "SkipTutorial" + n, &page, {520, 570, 200, 76}, "button", tutRef, "SkipTutorial", "Skip",
                       {0.6f, 0.6f, 0.6f, 1});
         } else {
-            ui::Press(w, "EndTutorial", &page, {760, 570, 200, 76}, "button", tutRef, "EndTutorial", "Got it");
+            ui::Press(w, "EndTutorial", &page, {640, 570, 200, 76}, "button", tutRef, "EndTutorial", "Got it");
         }
     }
 }

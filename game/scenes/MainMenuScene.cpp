@@ -4,6 +4,7 @@
 #include "game/progression/GUISettingAnim.h"
 #include "game/interface/BarMoves.h"
 #include "game/interface/ExitUIAnimation.h"
+#include "game/interface/OfferSlide.h"
 #include "game/progression/MainMenu.h"
 #include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/MenuParts.h"
@@ -24,8 +25,9 @@ void settings(World& w, MainMenu& menu, engine::ObjRef target) {
     GameObject& panel = ui::Panel(w, "SettingPanel", {{"SettingPanel_IN", ui::kPanelSeconds, "", {}},
                                                       ui::Closing("SettingPanel_OUT", "Panel_Out", "SettingPanel_IN")});
     panel.AddComponent<GUISettingAnim>();
-    GameObject& card = ui::Picture(w, "SettingCard", &panel, {640, 400, 560, 480}, "card", ui::kCard);
-    ui::Label(w, "SettingTitle", &card, {640, 198, 480, 54}, "Settings", 40, ui::kLight);
+    constexpr engine::ScreenRect kCardAt{640, 400, 560, 480};
+    GameObject& card = ui::TitledCard(w, "SettingCard", &panel, kCardAt);
+    ui::Label(w, "SettingTitle", &card, ui::TitleOnBar(kCardAt, 480), "Settings", 40, ui::kLight);
 
     ui::Label(w, "MusicCaption", &card, {520, 330, 220, 60}, "Music", 34);
     GameObject& music = ui::Action(w, "SettingMusicButton", &card, {740, 330, 120, 90}, target, "");
@@ -42,8 +44,8 @@ void settings(World& w, MainMenu& menu, engine::ObjRef target) {
     menu.SettingPanel = panel.ref();
 }
 
-// The free-coin offer at the side of the menu: it dances to draw the eye, slides in when
-// asked and offers a rewarded video for coins.
+// The free-coin offer at the side of the menu: it bobs to draw the eye, slides away to a tab
+// and back when asked, and offers a rewarded video for coins.
 void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
     GameObject& offer = ui::Picture(w, "freeCoins", nullptr, {1110, 430, 300, 300}, "card", ui::kCard);
     auto& anim = offer.AddComponent<engine::Animator>();
@@ -53,6 +55,8 @@ void freeCoinOffer(World& w, MainMenu& menu, engine::ObjRef target) {
                    ui::Closing("RemoveAd_OUT", "AdRemoverPanel_Out", "")};
     anim.defaultState = "RemoveAd_Dancing";
     offer.AddComponent<GUISettingAnim>();
+    // Put away, only the header shows, a tab at the bottom edge that brings it back.
+    offer.AddComponent<OfferSlide>().slideSeconds = ui::kPanelSeconds;
     ui::Action(w, "FreeCoinShow", &offer, {1090, 304, 220, 40}, target, "Free coins!", "label", {0.86f, 0.42f, 0.22f, 1});
     ui::Picture(w, "FreeCoinIcon", &offer, {1060, 410, 90, 90}, "coin");
     ui::Label(w, "FreeCoinAmount", &offer, {1160, 410, 120, 60}, "+100", 40);
@@ -69,15 +73,17 @@ void exitDialog(World& w, MainMenu& menu, engine::ObjRef target) {
         ui::Panel(w, "ExitPanel", {{"ExitPanel_IN", ui::kPanelSeconds, "", {{0, "callExitUi", {}}}}, closing});
     panel.AddComponent<GUIExitAnim>();
     auto& stages = panel.AddComponent<ExitUIAnimation>();
-    GameObject& card = ui::Picture(w, "ExitCard", &panel, {640, 400, 560, 380}, "card", ui::kCard);
+    constexpr engine::ScreenRect kCardAt{640, 400, 560, 380};
+    GameObject& card = ui::TitledCard(w, "ExitCard", &panel, kCardAt);
     stages.bg = ui::Arriving(card, {engine::MoveFrom::Top, 1, engine::Easing::EaseOut, 0.3f});
     stages.title = ui::Arriving(
-        *ui::Label(w, "ExitTitle", &card, {640, 240, 480, 44}, "Leaving already?", 36, ui::kLight).gameObject(),
+        *ui::Label(w, "ExitTitle", &card, ui::TitleOnBar(kCardAt, 480), "Leaving already?", 36, ui::kLight).gameObject(),
         {engine::MoveFrom::None, 0.1f, engine::Easing::Back, 0.3f});
-    stages.image = ui::Arriving(ui::Picture(w, "ExitPicture", &card, {640, 300, 70, 70}, "guide_chef"),
+    // The chef stands clear below the title bar.
+    stages.image = ui::Arriving(ui::Picture(w, "ExitPicture", &card, {640, 322, 76, 76}, "guide_chef"),
                                 {engine::MoveFrom::Left, 1, engine::Easing::EaseOut, 0.3f});
     stages.topgames = ui::Arriving(
-        *ui::Label(w, "ExitQuestion", &card, {640, 380, 480, 50}, "Do you want to quit the game?", 30).gameObject(),
+        *ui::Label(w, "ExitQuestion", &card, {640, 400, 480, 50}, "Do you want to quit the game?", 30).gameObject(),
         {engine::MoveFrom::Right, 1, engine::Easing::EaseOut, 0.3f});
     constexpr engine::EntranceSettings kRise{engine::MoveFrom::Bottom, 1, engine::Easing::Back, 0.3f};
     stages.buttons = {ui::Arriving(ui::Action(w, "ExitYesButton", &card, {520, 490, 200, 80}, target, "Yes"), kRise),
@@ -87,8 +93,9 @@ void exitDialog(World& w, MainMenu& menu, engine::ObjRef target) {
 
 void videoAdPanel(World& w, MainMenu& menu, engine::ObjRef target) {
     GameObject& video = ui::Panel(w, "videoAdPanel");
-    GameObject& videoCard = ui::Picture(w, "videoAdCard", &video, {640, 400, 560, 360}, "card", ui::kCard);
-    ui::Label(w, "videoAdTitle", &videoCard, {640, 249, 480, 44}, "Free coins", 36, ui::kLight);
+    constexpr engine::ScreenRect kCardAt{640, 400, 560, 360};
+    GameObject& videoCard = ui::TitledCard(w, "videoAdCard", &video, kCardAt);
+    ui::Label(w, "videoAdTitle", &videoCard, ui::TitleOnBar(kCardAt, 480), "Free coins", 36, ui::kLight);
     menu.videoAdStatus = ui::Label(w, "videoAdStatus", &videoCard, {640, 370, 500, 150}, "", 34);
     ui::Action(w, "OkAdPanel", &videoCard, {640, 500, 200, 80}, target, "OK");
     menu.videoAdPanel = video.ref();

@@ -41,8 +41,9 @@ engine::AnimatorState Closing(const std::string& name, const std::string& event,
 
 engine::ObjRef GiftPanel(World& w, const std::string& method, engine::ObjRef target) {
     GameObject& gift = Panel(w, "giftPanel");
-    GameObject& card = Picture(w, "giftCard", &gift, {640, 400, 560, 380}, "card", kCard);
-    Label(w, "giftTitle", &card, {640, 240, 480, 44}, "A gift for you!", 36, kLight);
+    constexpr ScreenRect kCardAt{640, 400, 560, 380};
+    GameObject& card = TitledCard(w, "giftCard", &gift, kCardAt);
+    Label(w, "giftTitle", &card, TitleOnBar(kCardAt, 480), "A gift for you!", 36, kLight);
     Picture(w, "giftIcon", &card, {560, 370, 90, 90}, "menu_gift");
     Label(w, "giftAmount", &card, {680, 370, 160, 60}, "5000", 40);
     Action(w, method, &card, {640, 490, 220, 80}, target, "Collect");

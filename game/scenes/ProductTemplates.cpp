@@ -116,6 +116,10 @@ ProductLibrary BuildProductTemplates(engine::World& w, Restaurant restaurant) {
     ProductLibrary lib;
     engine::GameObject& smoke = w.CreateTemplate("BurnSmoke");
     auto& smokeFx = smoke.AddComponent<engine::ParticleSystem>();
+    // Copies are what burn: they are named "BurnSmoke(Clone)", and smoke while the burnt item lies there.
+    smokeFx.sparkLook = "BurnSmoke";
+    smokeFx.loop = true;
+    smoke.transform.localScale = {1.3f, 1.3f, 1};  // its puffs ring the item they rise from
     const engine::CompRef<engine::ParticleSystem> smokeRef(smoke.ref(), &smokeFx);
 
     for (const ProductSpec& row : ProductSpecs(restaurant)) {

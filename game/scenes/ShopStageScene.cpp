@@ -12,13 +12,16 @@ using engine::GameObject;
 using engine::ScreenRect;
 using engine::World;
 
-// The scroll content is three screens wide: each restaurant sits in the middle of its own,
-// so the positions 0, 0.495 and 1 centre burger, donut and pizza.
-constexpr float kSpacing = 1280;
+// The scroll content is three screens wide and moves by two screens; each restaurant stands
+// where the screen's centre falls at its resting position (0, 0.495 and 1), so the donut
+// restaurant sits a little left of the middle screen's centre.
+constexpr float kScreenWidth = 1280;
+constexpr float kScrollRange = 2 * kScreenWidth;
 constexpr float kCardY = 420;
+constexpr float kRestingPositions[] = {0, TheShopStageManager::kDonutPosition, 1};
 
 ScreenRect at(int restaurant, float dx, float y, float width, float height) {
-    return {640 + kSpacing * static_cast<float>(restaurant) + dx, y, width, height};
+    return {kScreenWidth / 2 + kRestingPositions[restaurant] * kScrollRange + dx, y, width, height};
 }
 
 // One restaurant's front, `look` on the street: its name and, under it, what a tap does.
@@ -35,12 +38,13 @@ GameObject& restaurantCard(World& w, const std::string& method, GameObject* pare
 void unlockPanel(World& w, TheShopStageManager& shop, engine::ObjRef target) {
     GameObject& panel = ui::Panel(w, "unlockPanel");
     // The message is the label on the first child of the panel's first child.
-    GameObject& card = ui::Picture(w, "UnlockCard", &panel, {640, 400, 620, 420}, "card", ui::kCard);
+    constexpr engine::ScreenRect kCardAt{640, 400, 620, 420};
+    GameObject& card = ui::TitledCard(w, "UnlockCard", &panel, kCardAt);
     ui::Label(w, "UnlockMessage", &card, {640, 400, 560, 100}, "", 30);
-    ui::Label(w, "UnlockTitle", &card, {640, 224, 480, 46}, "Locked", 36, ui::kLight);
-    ui::Picture(w, "UnlockLock", &card, {640, 310, 90, 90}, "selection_padlock");
+    ui::Label(w, "UnlockTitle", &card, ui::TitleOnBar(kCardAt, 480), "Locked", 36, ui::kLight);
+    ui::Picture(w, "UnlockLock", &card, {640, 322, 90, 90}, "selection_padlock");
     shop.okButton = ui::Action(w, "UnlockDonut_OK", &card, {640, 510, 220, 80}, target, "OK").ref();
-    ui::Action(w, "UnlockDonut_Cancel", &card, {915, 224, 44, 40}, target, "X");
+    ui::Action(w, "UnlockDonut_Cancel", &card, {915, ui::TitleOnBar(kCardAt, 44).y, 44, 40}, target, "X");
     shop.unlockPanel = panel.ref();
 }
 
@@ -57,7 +61,7 @@ void BuildShopStage(World& w) {
     // The viewport is the screen's width; the content, three screens wide, starts at its left.
     GameObject& content = ui::Element(w, "scrollView", nullptr, {640, kCardY, 1280, 500});
     auto& scroll = content.AddComponent<engine::ScrollView>();
-    scroll.contentWidth = 3 * kSpacing;
+    scroll.contentWidth = kScrollRange + kScreenWidth;
     restaurantCard(w, "BurgerShop", &content, 0, target, "shop_burger", "Burger Bistro", "Tap to play");
     // A locked restaurant shows its lock; the open presentation is laid over it once earned.
     restaurantCard(w, "UnlockDonut", &content, 1, target, "shop_donut_locked", "Donut Delight", "Locked");

@@ -22,7 +22,7 @@ void BuildStartup(engine::World& w) {
     auto& source = music.AddComponent<engine::AudioSource>();
     source.clip = "MenuMusic";
     source.loop = true;
-    source.playOnAwake = true;
+    source.playOnAwake = false;  // the player starts it, with the music on only
     music.AddComponent<TheBackgroundMusic>();
 }
 

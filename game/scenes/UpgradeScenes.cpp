@@ -154,10 +154,11 @@ void buildConfirmPanel(World& w, const Share& share, engine::ObjRef manager, eng
     using U = TheProductUpgrader;
     GameObject& p = panel(w, "confirmPanel", "UpgradePanel_IN", "UpgradePanel_OUT", "UpgradeConfirmPanel_OUT");
     share(&U::confirmPanel, p.ref());
-    Picture(w, "ConfirmCard", &p, {640, 400, 720, 500}, "card", ui::kCard);
-    share(&U::productName_Txt, Label(w, "productName_Txt", &p, {640, 200, 600, 60}, "", 40));
-    Label(w, "BeforeCaption", &p, {700, 262, 130, 40}, "Now", 24);
-    Label(w, "AfterCaption", &p, {880, 262, 130, 40}, "Next", 24);
+    constexpr ScreenRect kCardAt{640, 400, 720, 500};
+    ui::TitledCard(w, "ConfirmCard", &p, kCardAt);
+    share(&U::productName_Txt, Label(w, "productName_Txt", &p, ui::TitleOnBar(kCardAt, 600), "", 40, ui::kLight));
+    Label(w, "BeforeCaption", &p, {700, 270, 130, 40}, "Now", 24);
+    Label(w, "AfterCaption", &p, {880, 270, 130, 40}, "Next", 24);
     // The time row on top; no item improves both coins and dishes, so theirs share the place below.
     share(&U::coinObject, statsRow(w, "coin", &p, 430, "coin", "Coins a dish", share, &U::coinBefore_Txt,
                                    &U::coinAfter_Txt).ref());
@@ -176,8 +177,9 @@ void buildConfirmPanel(World& w, const Share& share, engine::ObjRef manager, eng
 void buildLockPanel(World& w, const Share& share, engine::ObjRef anyItem) {
     GameObject& p = panel(w, "lockPanel", "UpgradeLockPanel_IN", "UpgradeLockPanel_OUT", "UpgradeLockPanel_OUT");
     share(&TheProductUpgrader::lockPanel, p.ref());
-    Picture(w, "Locui::kCard", &p, {640, 400, 640, 380}, "card", ui::kCard);
-    Label(w, "LockTitle", &p, {640, 260, 500, 60}, "Locked", 40);
+    constexpr ScreenRect kCardAt{640, 400, 640, 380};
+    ui::TitledCard(w, "LockCard", &p, kCardAt);
+    Label(w, "LockTitle", &p, ui::TitleOnBar(kCardAt, 500), "Locked", 40, ui::kLight);
     Picture(w, "LockIcon", &p, {640, 335, 80, 80}, "locked");
     share(&TheProductUpgrader::lockCaption, Label(w, "lockCaption", &p, {640, 415, 580, 60}, "", 28));
     ui::Action(w, "LockPanel_OK", &p, {640, 510, 200, 80}, anyItem, "OK");
@@ -187,8 +189,10 @@ void buildFullPanel(World& w, const Share& share, engine::ObjRef anyItem) {
     using U = TheProductUpgrader;
     GameObject& p = panel(w, "fullPanel", "UpgradeFullPanel_IN", "UpgradeFullPanel_OUT", "UpgradeFullPanel_OUT");
     share(&U::fullPanel, p.ref());
-    Picture(w, "FullCard", &p, {640, 400, 640, 460}, "card", ui::kCard);
-    share(&U::productNameFullPanel_Txt, Label(w, "productNameFullPanel_Txt", &p, {640, 220, 560, 60}, "", 40));
+    constexpr ScreenRect kCardAt{640, 400, 640, 460};
+    ui::TitledCard(w, "FullCard", &p, kCardAt);
+    share(&U::productNameFullPanel_Txt,
+          Label(w, "productNameFullPanel_Txt", &p, ui::TitleOnBar(kCardAt, 560), "", 40, ui::kLight));
     Label(w, "FullCaption", &p, {640, 280, 560, 40}, "Maximum level reached", 26);
     share(&U::f_CoinObject, fullRow(w, "Coin", &p, 440, "coin", "Coins a dish", share, &U::f_CoinTxt).ref());
     share(&U::f_TimeObject, fullRow(w, "Time", &p, 360, "clock", "Seconds", share, &U::f_TimeTxt).ref());

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/prefs/PrefsFile.h"
+#include "support/RunBinary.h"
 #include "support/RunFixture.h"
 
 namespace {
@@ -88,6 +89,15 @@ TEST_F(HeadlessRun, BadInputExitsWithTwoAndLeavesTheSaveAlone) {
         {"--headless", "--seconds", "1", "--report", ""},
         {"--headless", "--seconds", "1", "--screenshot", ""},
         {"--headless", "--seconds", "1", "--save", ""},
+        // Without its length a headless run would play no frame at all, then save.
+        {"--headless"},
+        {"--headless", "--scene", "BurgerGame", "--level", "2"},
+        // A known key given with another type than the game reads it with would be stored
+        // and never read: an int "TotalCoins" plays as 0 coins.
+        {"--headless", "--seconds", "1", "--pref", "TotalCoins=int:5000"},
+        {"--headless", "--seconds", "1", "--pref", "TotalGems=float:5"},
+        {"--headless", "--seconds", "1", "--pref", "GameTutorial=int:1"},
+        {"--headless", "--seconds", "1", "--pref", "03_Cheese_Level=string:2"},
     };
     // "--save ''" must not fall back on the player's own save folder.
     setenv("XDG_DATA_HOME", (dir_ / "player").c_str(), 1);
@@ -162,6 +172,86 @@ TEST_F(HeadlessRun, SaveTroubleIsToldAndAnUnsavedRunEndsWithThree) {
         otherCopy.reset();
         fs::remove_all(save);
     }
+}
+
+// Two copies on one save folder, the second started while the first plays: the first holds
+// the folder from its start, before it has saved anything, so the second says at once that it
+// will not save (status 3), and the first's progress is all that reaches the disk.
+TEST_F(HeadlessRun, ASecondCopyOnTheSameFolderSaysItWillNotSaveAndTheFirstKeepsItsProgress) {
+    Options o;
+    ASSERT_TRUE(parse({"--headless", "--seconds", "2", "--pref", "MarkA=string:A"}, o));
+    {
+        Session first;
+        first.world().realClock = false;
+        std::string error;
+        ASSERT_TRUE(first.Prepare(o, error)) << error;
+
+        const BinaryRun second = RunRestaurantBinary(
+            {"--headless", "--seconds", "5", "--save", (dir_ / "save").string(), "--pref", "MarkB=string:B"},
+            dir_ / "second.err");
+        EXPECT_EQ(second.status, kExitNotSaved);
+        EXPECT_NE(second.err.find("restaurant: Another copy of the game is saving into " + (dir_ / "save").string() +
+                                  "; progress will not be saved this run"),
+                  std::string::npos)
+            << second.err;
+        EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+
+        EXPECT_EQ(PlayHeadless(first, o), 0);
+    }
+    std::stringstream saved;
+    for (const char* name : {"prefs.txt", "prefs.backup.txt"}) saved << std::ifstream(dir_ / "save" / name).rdbuf();
+    EXPECT_NE(saved.str().find("\"MarkA\""), std::string::npos) << saved.str();
+    EXPECT_EQ(saved.str().find("MarkB"), std::string::npos) << saved.str();
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir_ / "save")) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"prefs.txt"});
+
+    // With the first copy gone, the next one saves.
+    EXPECT_EQ(run({"--headless", "--seconds", "0.1", "--pref", "MarkC=string:C"}), 0);
+}
+
+// A level above a restaurant's first, started straight from a fresh save, plays as it would
+// for a player who got there: the kitchen answers its first taps.
+TEST_F(HeadlessRun, ALaterLevelStartedDirectlyHasTheEarlierTutorialsDone) {
+    struct Case {
+        const char* scene;
+        const char* script;
+        const char* station;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"BurgerGame", "0.5 tap Ingredient_Bun\n", "Plate01", "isBunFull"},
+        {"DonutGame", "0.5 tap Ingredient_Donut\n", "Fryer01", "isStoveFull"},
+        {"PizzaGame", "0.5 tap Ingredient_Sauce\n1 tap Ingredient_PCheese\n1.5 tap Pan\n", "Oven02", "isStoveFull"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        fs::remove_all(dir_ / "save");
+        ASSERT_EQ(run({"--headless", "--seconds", "2", "--scene", c.scene, "--level", "5", "--seed", "1", "--script",
+                       file("s.txt", c.script), "--report", path("r.json")}),
+                  0);
+        const nlohmann::json r = report("r.json");
+        const nlohmann::json* station = object(r, "name", c.station);
+        ASSERT_NE(station, nullptr);
+        EXPECT_TRUE((*station)["flags"][c.flag].get<bool>());
+    }
+
+    // The hint of an item new at the level itself still runs; a key already stored is kept.
+    fs::remove_all(dir_ / "save");
+    ASSERT_EQ(run({"--headless", "--seconds", "0.5", "--scene", "BurgerGame", "--level", "11", "--pref",
+                   "CokeTutorial=string:NotDone", "--report", path("r.json")}),
+              0);
+    std::map<std::string, nlohmann::json> prefs = prefsOf(report("r.json"));
+    EXPECT_EQ(prefs["GameTutorial"], "Done");
+    EXPECT_EQ(prefs["CokeTutorial"], "NotDone");
+    EXPECT_EQ(prefs["GameTutorial_HD"], "Done");
+    EXPECT_EQ(prefs["GameTutorial_K"], "Active");  // ketchup comes with level 11
+    EXPECT_FALSE(prefs.contains("GameTutorial_T"));
+
+    // Level 1 is the walkthrough itself.
+    fs::remove_all(dir_ / "save");
+    ASSERT_EQ(run({"--headless", "--seconds", "0.1", "--scene", "PizzaGame", "--report", path("r.json")}), 0);
+    EXPECT_FALSE(prefsOf(report("r.json")).contains("PizzaGameTutorial"));
 }
 
 // A plain run starts where a player starts: the start-up scene, then the main menu after a

@@ -8,11 +8,13 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "app/Session.h"
 #include "engine/backend/sdl/Desktop.h"
 #include "game/art/GameArt.h"
+#include "support/RunBinary.h"
 #include "tests/backend/PngRead.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +125,25 @@ TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
     EXPECT_EQ(dark, img.width / 64);
 }
 
+// A notice of the game's (a page that needs a connection) shows in the same band.
+TEST_F(WindowRun, AGameNoticeShowsAcrossTheTop) {
+    options.seconds = 0.3;
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    session.world().notices.push_back("Needs a connection");
+    EXPECT_EQ(PlayWindow(session, options), 0);
+    EXPECT_TRUE(session.world().notices.empty());  // taken by the window
+    const pngtest::Image img = shot();
+    ASSERT_EQ(img.error, "");
+    int dark = 0;
+    for (int x = 0; x < img.width; x += 64) {
+        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
+        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
+    }
+    EXPECT_EQ(dark, img.width / 64);
+}
+
 namespace {
 // Stores a value and asks to quit in its fifth frame, as the exit dialog's yes does.
 class WindowQuitter : public engine::Behaviour<WindowQuitter> {
@@ -215,5 +236,48 @@ TEST_F(WindowRun, FramesDrawnOverTheLastMatchTheSameFramesDrawnWhole) {
             }
             kept->Present();
         }
+    }
+}
+
+// A window and a headless copy on one save folder, either started first: the first holds the
+// folder from its start; the second says it will not save (status 3), leaves the first's
+// log alone, and nothing of it reaches the disk.
+TEST_F(WindowRun, BesideAHeadlessCopyOnTheSameFolderTheSecondDoesNotSave) {
+    const fs::path save = dir / "save";
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst ? "window first" : "headless first");
+        fs::remove_all(save);
+        Options first = options;
+        first.seconds = 0.3;
+        first.headless = !windowFirst;
+        first.prefs = {{"MarkA", "string", "A"}};
+        Session session;
+        session.world().realClock = windowFirst;
+        std::string error;
+        ASSERT_TRUE(session.Prepare(first, error)) << error;
+        const std::string firstLog = "the first copy's log\n";
+        if (!windowFirst) std::ofstream(save / "restaurant.log") << firstLog;
+
+        std::vector<std::string> args{"--seconds", "0.5", "--save", save.string(), "--pref", "MarkB=string:B"};
+        if (windowFirst) args.insert(args.begin(), "--headless");
+        const BinaryRun second =
+            RunRestaurantBinary(args, dir / "second.err", {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+        EXPECT_EQ(second.status, kExitNotSaved);
+        EXPECT_NE(second.err.find("restaurant: Another copy of the game is saving into " + save.string() +
+                                  "; progress will not be saved this run"),
+                  std::string::npos)
+            << second.err;
+        if (!windowFirst) {
+            std::stringstream log;
+            log << std::ifstream(save / "restaurant.log").rdbuf();
+            EXPECT_EQ(log.str(), firstLog);
+        }
+
+        EXPECT_EQ(windowFirst ? PlayWindow(session, first) : PlayHeadless(session, first), 0);
+        std::stringstream saved, backup;
+        saved << std::ifstream(save / "prefs.txt").rdbuf();
+        backup << std::ifstream(save / "prefs.backup.txt").rdbuf();
+        EXPECT_NE(saved.str().find("\"MarkA\""), std::string::npos) << saved.str();
+        EXPECT_EQ((saved.str() + backup.str()).find("MarkB"), std::string::npos) << saved.str() << backup.str();
     }
 }

@@ -235,4 +235,28 @@ TEST(EngineAnimationPlayer, PlaysItsClipForItsLengthAlongItsPath) {
     EXPECT_EQ(anim.playCount(), 1);
 }
 
+// An effect plays for its duration, or again and again while it loops; a copy of a template
+// keeps the look its sparks wear, though the copy's own name differs.
+TEST(EngineParticleSystem, PlaysOnceOrLoopsAndACopyKeepsItsLook) {
+    World w;
+    GameObject& t = w.CreateTemplate("Puff");
+    ParticleSystem& fx = t.AddComponent<ParticleSystem>();
+    EXPECT_EQ(fx.look(), "Puff");
+    fx.sparkLook = "Cloud";
+    fx.loop = true;
+    GameObject& once = w.Instantiate(t, {});
+    GameObject& looping = w.Instantiate(t, {});
+    auto* a = once.GetComponent<ParticleSystem>();
+    auto* b = looping.GetComponent<ParticleSystem>();
+    a->loop = false;
+    EXPECT_EQ(b->look(), "Cloud");
+    a->Play();
+    b->Play();
+    Steps(w, 45);  // 1.5 s of a 1 s effect
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_TRUE(b->isPlaying());
+    b->Stop();
+    EXPECT_FALSE(b->isPlaying());
+}
+
 }  // namespace

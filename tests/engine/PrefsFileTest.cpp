@@ -64,7 +64,7 @@ TEST_F(PrefsFileTest, ValuesOfEveryTypeSurviveAReopenExactly) {
     const std::vector<std::string> keys = {
         "Product_06_L1_HotDog-Ketchup(Clone)_Coin", "Level", "a key with spaces", "quote\" and back\\slash",
         "line\nbreak\rand\ttab", std::string("\x01\x7f", 2), "caf\xc3\xa9", "", "end", "restaurant-prefs 1"};
-    const std::vector<float> floats = {0.1f, 19.3f, 300.1f, -0.0f, FLT_MIN / 4, FLT_MAX, 1e-45f, 16777217.0f, INFINITY};
+    const std::vector<float> floats = {0.1f, 19.3f, 300.1f, -0.0f, FLT_MIN / 4, FLT_MAX, 1e-45f, 16777217.0f, -FLT_MAX};
     PreferenceStore store;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         store.SetInt("i:" + keys[i], i % 2 ? INT_MAX : INT_MIN + static_cast<int>(i));
@@ -206,10 +206,12 @@ TEST_F(PrefsFileTest, ABadBackupTooIsSetAsideAndEarlierDamagedFilesAreKept) {
 TEST_F(PrefsFileTest, EachSaveKeepsThePreviousFileAsTheBackup) {
     PreferenceStore store;
     engine::Log log;
-    PrefsFile file(dir_, log);
-    for (int gems = 1; gems <= 3; ++gems) {
-        store.SetInt("TotalGems", gems);
-        ASSERT_TRUE(file.Save(store));
+    {
+        PrefsFile file(dir_, log);
+        for (int gems = 1; gems <= 3; ++gems) {
+            store.SetInt("TotalGems", gems);
+            ASSERT_TRUE(file.Save(store));
+        }
     }
     fs::rename(dir_ / "prefs.backup.txt", dir_ / "prefs.txt");  // as if the newest were lost
     EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 2);
@@ -301,9 +303,9 @@ TEST_F(PrefsFileTest, ASaveFileThatIsNotARegularFileIsSetAsideWithoutWaiting) {
     }
 }
 
-// Two copies of the game on one folder: the first to save keeps the folder; the other says
-// once that it will not save, and never overwrites what the first saved.
-TEST_F(PrefsFileTest, ASecondCopySavingIntoTheSameFolderPlaysOnWithoutSaving) {
+// Two copies of the game on one folder: the first to open it keeps it for as long as it is
+// open, saved or not; the other says so once, at once, and never writes into the folder.
+TEST_F(PrefsFileTest, ASecondCopyOnTheSameFolderIsToldAtOnceAndNeverSaves) {
     engine::Log log;
     std::vector<std::string> told;
     const auto tell = [&](const std::string& line) { told.push_back(line); };
@@ -312,21 +314,76 @@ TEST_F(PrefsFileTest, ASecondCopySavingIntoTheSameFolderPlaysOnWithoutSaving) {
     second.SetInt("TotalGems", 2);
     {
         PrefsFile a(dir_, log, tell), b(dir_, log, tell);
-        ASSERT_TRUE(a.Save(first));
-        EXPECT_FALSE(b.Save(second));
-        EXPECT_FALSE(b.Save(second));
-        EXPECT_FALSE(b.canSave());
-        first.SetInt("TotalGems", 3);
-        EXPECT_TRUE(a.Save(first));
-        ASSERT_EQ(told.size(), 1u);
+        ASSERT_EQ(told.size(), 1u);  // before either has saved
         EXPECT_NE(told[0].find("Another copy of the game is saving into " + dir_.string()), std::string::npos);
         EXPECT_NE(told[0].find("progress will not be saved"), std::string::npos);
-        EXPECT_EQ(reopen(log).GetInt("TotalGems", 0), 3);
+        EXPECT_TRUE(a.canSave());
+        EXPECT_FALSE(b.canSave());
+        EXPECT_TRUE(b.heldByAnother());
+        EXPECT_FALSE(b.Save(second));
+        ASSERT_TRUE(a.Save(first));
+        EXPECT_FALSE(b.Save(second));
+        first.SetInt("TotalGems", 3);
+        EXPECT_TRUE(a.Save(first));
+        EXPECT_EQ(told.size(), 1u);
+        PreferenceStore read;
+        b.Load(read);  // what the other copy saved, read as it stands
+        EXPECT_EQ(read.GetInt("TotalGems", 0), 3);
     }
     // Once the first copy has gone, the next one saves.
-    PrefsFile c(dir_, log, tell);
-    EXPECT_TRUE(c.Save(second));
-    EXPECT_EQ(told.size(), 1u);
+    {
+        PrefsFile c(dir_, log, tell);
+        EXPECT_TRUE(c.Save(second));
+        EXPECT_EQ(told.size(), 1u);
+    }
+    // A damaged file in a folder another copy holds stays where it is: the holder deals with it.
+    put(dir_ / "prefs.txt", "garbage");
+    PrefsFile holder(dir_, log), other(dir_, log, tell);
+    PreferenceStore read;
+    other.Load(read);
+    EXPECT_EQ(read.GetInt("TotalGems", 0), 3);  // from the backup
+    EXPECT_EQ(filesIn(), (std::vector<std::string>{"prefs.backup.txt", "prefs.txt"}));
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NE(told[2].find("left in place for the other copy"), std::string::npos) << told[2];
+}
+
+// A stored float that is no finite number (hand-edited, or from an older build) would make
+// every price affordable and every counter read "nan": that entry alone is damaged, reads as
+// its default, and is told once; the rest of the file loads.
+TEST_F(PrefsFileTest, AFloatThatIsNoFiniteNumberReadsAsItsDefaultAndIsTold) {
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "infinity", "NaN"}) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const char* name : {"prefs.txt", "prefs.backup.txt"})
+            put(dir_ / name, std::string("restaurant-prefs 1\nfloat \"TotalCoins\" ") + text +
+                                 "\nint \"TotalGems\" 7\nfloat \"KebabTime\" 5\nend\n");
+        engine::Log log;
+        std::vector<std::string> told;
+        PreferenceStore store;
+        PrefsFile(dir_, log, [&](const std::string& line) { told.push_back(line); }).Load(store);
+        EXPECT_EQ(store.GetFloat("TotalCoins", 0), 0);
+        EXPECT_FALSE(store.entries().contains("TotalCoins"));
+        EXPECT_EQ(store.GetInt("TotalGems", 0), 7);
+        EXPECT_EQ(store.GetFloat("KebabTime", 0), 5);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("prefs.txt has damaged entries (line 2: \"TotalCoins\" is not a finite number)"),
+                  std::string::npos)
+            << told[0];
+        EXPECT_NE(told[0].find("defaults are used"), std::string::npos) << told[0];
+        EXPECT_EQ(filesIn(), (std::vector<std::string>{"prefs.backup.txt", "prefs.txt"}));  // nothing set aside
+
+        // The backup loaded in place of a lost main file says the same of its own entries.
+        fs::remove(dir_ / "prefs.txt");
+        told.clear();
+        store = {};
+        PrefsFile(dir_, log, [&](const std::string& line) { told.push_back(line); }).Load(store);
+        EXPECT_EQ(store.GetInt("TotalGems", 0), 7);
+        EXPECT_FALSE(store.entries().contains("TotalCoins"));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("loaded the backup"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("which has damaged entries (line 2: \"TotalCoins\""), std::string::npos) << told[0];
+    }
 }
 
 // The backup could not be kept but the save went through: the log says just that, once.

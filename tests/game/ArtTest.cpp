@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/backend/headless/Driver.h"
 #include "engine/core/World.h"
+#include "engine/render/Animation.h"
 #include "game/art/GameArt.h"
 #include "game/art/SceneArt.h"
+#include "game/common/SessionState.h"
+#include "game/progression/TheLevelManager.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -31,13 +37,65 @@ game::SceneArtNames namesOfEveryScene(std::vector<std::string>& scenes) {
     return names;
 }
 
+// What shows only once something has burnt: in each restaurant a kitchen with its tutorials
+// done, its bins tapped, and left until the food burns. Returns how many smoke copies played.
+int namesOfBurns(game::SceneArtNames& names) {
+    const struct {
+        const char* scene;
+        int level;
+        std::vector<std::string> done;
+        std::vector<std::string> taps;
+    } burns[] = {
+        {"BurgerGame", 4, {"GameTutorial", "GameTutorial_HD"}, {"Ingredient_Kebab", "Ingredient_Sausage"}},
+        {"DonutGame", 1, {"DonutGameTutorial"}, {"Ingredient_Donut"}},
+        {"PizzaGame", 1, {"PizzaGameTutorial"}, {"Ingredient_Sauce", "Ingredient_PCheese", "Pan"}},
+    };
+    int smokes = 0;
+    for (const auto& b : burns) {
+        SCOPED_TRACE(b.scene);
+        game::ResetSessionState();
+        engine::World w;
+        w.realClock = false;
+        w.random.Seed(7);
+        game::RegisterScenes(w);
+        for (const std::string& key : b.done) w.prefs.SetString(key, "Done");
+        w.prefs.SetInt("P_TutClicki", 2);  // the pan bakes
+        game::TheLevelManager::currentLevel = b.level;
+        game::TheLevelManager::_subGoals_ID = 0;
+        game::TheLevelManager::targetCoins = 100;
+        game::TheLevelManager::_CountdownTime = 120;
+        EXPECT_TRUE(w.LoadSceneNow(b.scene));
+        w.Step(1.0f / 30);
+        for (const std::string& tap : b.taps) {
+            EXPECT_TRUE(engine::QueueTap(w, tap)) << tap;
+            for (int frame = 0; frame < 10; ++frame) w.Step(1.0f / 30);  // past the pan's double-tap wait
+        }
+        std::set<const engine::ParticleSystem*> seen;
+        for (int frame = 0; frame < 30 * 20; ++frame) {
+            w.Step(1.0f / 30);
+            if (frame % 15 != 0) continue;
+            game::CollectSceneArt(w, names);
+            for (const engine::GameObject* o : w.objects())
+                if (const auto* fx = o->GetComponent<engine::ParticleSystem>();
+                    fx && fx->isPlaying() && o->name == "BurnSmoke(Clone)")
+                    seen.insert(fx);
+        }
+        EXPECT_FALSE(seen.empty()) << "nothing burnt";
+        smokes += static_cast<int>(seen.size());
+    }
+    game::ResetSessionState();
+    return smokes;
+}
+
 }  // namespace
 
-// No look is ever guessed from a sprite's name: each one the scenes can show is in the art.
+// No look is ever guessed from a sprite's name: each one the scenes can show, while they are
+// built and while they are played, is in the art.
 TEST(GameArt, EverySpriteAndClipOfEveryRegisteredSceneHasItsOwnLookAndSound) {
     std::vector<std::string> scenes;
-    const game::SceneArtNames names = namesOfEveryScene(scenes);
+    game::SceneArtNames names = namesOfEveryScene(scenes);
     ASSERT_GE(scenes.size(), 3u);
+    EXPECT_GE(namesOfBurns(names), 4);  // a patty, a sausage, a donut and a pizza
     ASSERT_GT(names.sprites.size(), 100u);
     const engine::LookBook looks = game::GameLooks();
     const engine::ToneBook tones = game::GameTones();

@@ -97,6 +97,22 @@ TEST_F(PizzaToppings, EveryVegetableMixOnEveryMeatHasItsPizzaID) {
     EXPECT_FALSE(pan().isVegetableFull);
 }
 
+// Olives and mushrooms are upgraded apart from the vegetables; each pays what its own
+// level promises (3, 5, 7), whatever the vegetables' level, on a save with no coin keys yet.
+TEST_F(PizzaToppings, AnOliveOrMushroomPaysByItsOwnLevel) {
+    const std::pair<int, int> levels[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 3}};
+    for (const auto& [bin, stem] : {std::pair{"Ingredient_Olives", "07_Olives_Level"},
+                                    std::pair{"Ingredient_Mushrooms", "07_Mushrooms_Level"}})
+        for (const auto& [veges, own] : levels) {
+            SCOPED_TRACE(std::string(bin) + " at " + std::to_string(own) + ", vegetables at " + std::to_string(veges));
+            world.prefs.Replace({});
+            open("PizzaGame", {{"03_Chicken_Level", 1}, {"07_Veges_Level", veges}, {stem, own}});
+            for (const char* b : {"Ingredient_Sauce", "Ingredient_PCheese", "Ingredient_Chicken", bin})
+                ASSERT_TRUE(tap(b));
+            EXPECT_EQ(pan().productValue, 3 + 3 + 3 + 1 + 2 * own);
+        }
+}
+
 TEST_F(PizzaToppings, AVegetableShowsTheLookOfItsMeatsLevel) {
     openPizza({{"05_Prowns_Level", 3}});
     for (const char* b : {"Ingredient_Sauce", "Ingredient_PCheese", "Ingredient_Prowns", "Ingredient_Olives"})

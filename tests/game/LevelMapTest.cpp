@@ -185,6 +185,12 @@ TEST_F(LevelMap, TheLevelPanelShowsTheChosenLevelsGoalAndRule) {
             EXPECT_EQ(shown(icon), std::string(icon) == c.goalIcon) << icon;
         for (const char* icon : {"NoTrashIcon", "NoCustomerLostIcon", "NothingBurntIcon"})
             EXPECT_EQ(shown(icon), c.subGoalIcon && std::string(icon) == c.subGoalIcon) << icon;
+        // The rule's caption shows with a rule only, never beside an empty space.
+        int ruleCaptions = 0;
+        for (const engine::GameObject* o : world.objects())
+            if (const auto* t = o->GetComponent<engine::Text>(); t && o->activeInHierarchy() && t->text == "Rule")
+                ++ruleCaptions;
+        EXPECT_EQ(ruleCaptions, c.subGoalIcon ? 1 : 0);
     }
     // A record with no target leaves the goal label as it was.
     game::TheLevelManager::targetCoins = game::TheLevelManager::targetLikes = 0;

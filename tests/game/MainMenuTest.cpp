@@ -1,6 +1,10 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/headless/Driver.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Animation.h"
 #include "engine/services/VideoAds.h"
 #include "game/progression/MainMenu.h"
@@ -127,6 +131,8 @@ TEST_F(MainMenuScreen, MusicSettingSwitchesTheMenuMusicKeptFromStartUp) {
     world.prefs.SetInt("MusicSetting", 1);
     fromStartUp();
     engine::AudioSource& music = *game::TheBackgroundMusic::musicInstance->_audioSource;
+    // Music off: not a note from start-up on, not even before the menu opens.
+    EXPECT_TRUE(music.played().empty());
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(menu().musicOn->activeSelf());
     EXPECT_TRUE(menu().musicOff->activeSelf());
@@ -143,18 +149,30 @@ TEST_F(MainMenuScreen, MusicSettingSwitchesTheMenuMusicKeptFromStartUp) {
     ASSERT_TRUE(tap("SettingMusicButton"));
     EXPECT_TRUE(music.isPlaying());
 
-    // A level stops the music; back on the menu it stays silent, music on or not, until the
-    // player switches it off and on again.
-    game::TheBackgroundMusic::musicInstance->StopMusic();
+    // A level stops the music; back on the menu with the music on, it plays again, the one
+    // player started once more rather than a second one.
+    ASSERT_TRUE(world.LoadSceneNow("BurgerGame"));
+    frames(2);
+    ASSERT_FALSE(music.isPlaying());
+    const std::size_t plays = music.played().size();
     ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
     frames(1);
-    step(kEntrance);
-    EXPECT_FALSE(music.isPlaying());
-    EXPECT_TRUE(menu().musicOn->activeSelf());
-    ASSERT_TRUE(tap("SettingButton"));
-    ASSERT_TRUE(tap("SettingMusicButton"));
-    ASSERT_TRUE(tap("SettingMusicButton"));
     EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.played().size(), plays + 1);
+    EXPECT_EQ(&*game::TheBackgroundMusic::musicInstance->_audioSource, &music);
+    EXPECT_TRUE(menu().musicOn->activeSelf());
+    // Music that plays on through the menu's return is not started over.
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu"));
+    frames(1);
+    EXPECT_EQ(music.played().size(), plays + 1);
+}
+
+// With the music on from the start, the player plays from start-up on.
+TEST_F(MainMenuScreen, MenuMusicPlaysFromStartUpWithTheMusicOn) {
+    fromStartUp();
+    const engine::AudioSource& music = *game::TheBackgroundMusic::musicInstance->_audioSource;
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.played().size(), 1u);
 }
 
 // A menu opened past the start-up scene has no music player: the toggle still stores the
@@ -277,6 +295,83 @@ TEST_F(MainMenuScreen, NamesAreUniqueInEachMenuScreen) {
         for (const engine::GameObject* o : world.objects())
             EXPECT_TRUE(seen.insert(o->name).second) << scene << ": " << o->name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Offline, rating and sharing go nowhere: each click writes its line and tells the player.
+TEST_F(MainMenuScreen, RateUsAndShareAnswerOfflineWithANotice) {
+    open();
+    for (const char* button : {"RateUsButton", "shareText"}) {
+        SCOPED_TRACE(button);
+        world.notices.clear();
+        world.log.Clear();
+        ASSERT_TRUE(tap(button));
+        EXPECT_EQ(world.notices, std::vector<std::string>{"Needs a connection"});
+        EXPECT_EQ(world.log.lines().size(), 1u);
+    }
+    EXPECT_TRUE(world.log.Contains("Share (offline): Check out this awesome Cooking Game"));
+    world.notices.clear();
+    ASSERT_TRUE(tap("MoreGamesButton"));
+    EXPECT_TRUE(world.notices.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class FreeCoinOffer : public MainMenuScreen {
+protected:
+    engine::ScreenRect rectOf(std::string_view name) const { return find<engine::RectTransform>(name)->rect; }
+    // The offer's line in the run's report.
+    nlohmann::json reported() const {
+        const nlohmann::json r = engine::ReportWorld(world);
+        for (const auto& o : r["objects"])
+            if (o.contains("name") && o["name"] == "freeCoins") return o;
+        return {};
+    }
+};
+
+// Idle, the offer bobs gently about its place; "X" slides it down until only its header
+// shows, a tab at the bottom edge, and the header brings it back, buttons and all.
+TEST_F(FreeCoinOffer, PutsAwayToATabAndComesBack) {
+    fromStartUp();
+    const engine::ScreenRect header = rectOf("FreeCoinShow");
+    float low = header.y, high = header.y;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        low = std::min(low, rectOf("FreeCoinShow").y);
+        high = std::max(high, rectOf("FreeCoinShow").y);
+    }
+    EXPECT_GT(high - low, 6.0f) << "it bobs";
+    EXPECT_LE(high - low, 13.0f) << "gently";
+    EXPECT_NEAR(rectOf("FreeCoinVideoAd").y - rectOf("FreeCoinShow").y, 216, 0.01) << "all of it moves together";
+
+    ASSERT_TRUE(tap("FreeCoinHide"));
+    frames(3);
+    EXPECT_EQ(menu().freeCoinAnim->currentState(), "RemoveAd_OUT");
+    const float midway = reported()["motion"]["away"].get<float>();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1);
+    step(0.5);
+    EXPECT_EQ(menu().freeCoinAnim->currentState(), "RemoveAd_Dancing");
+    EXPECT_EQ(reported()["motion"]["away"], 1.0f);
+    const engine::ScreenRect tab = rectOf("FreeCoinShow");
+    EXPECT_LE(tab.y + tab.height / 2, engine::kCanvasHeight) << "the header shows whole";
+    EXPECT_GT(tab.y, engine::kCanvasHeight - 60) << "at the bottom edge";
+    const engine::ScreenRect watch = rectOf("FreeCoinVideoAd");
+    EXPECT_GT(watch.y - watch.height / 2, engine::kCanvasHeight) << "the rest is out of sight";
+
+    ASSERT_TRUE(tap("FreeCoinShow"));  // the tab answers where it is seen
+    EXPECT_EQ(menu().freeCoinAnim->currentState(), "RemoveAd_IN");
+    step(0.5);
+    EXPECT_EQ(reported()["motion"]["away"], 0.0f);
+    EXPECT_NEAR(rectOf("FreeCoinShow").y, header.y, 6.01);
+    ASSERT_TRUE(tap("FreeCoinVideoAd"));
+    frames(1);
+    EXPECT_TRUE(shown("videoAdPanel"));
 }
 
 }  // namespace

@@ -87,6 +87,12 @@ TEST_F(MapTutorial, TheBoostHintLeadsToThePagesUntilSkippedOrFinished) {
     ASSERT_TRUE(tap("SkipTutorial2"));
     EXPECT_FALSE(shown("BoostTutorialPages"));
     EXPECT_EQ(world.prefs.GetString("BoostTutorial", ""), "Done");
+    // The prompt goes and the boost-shop button is back, for the rest of the visit.
+    EXPECT_FALSE(shown("BoostTutorial"));
+    step(1);
+    ASSERT_TRUE(tap("BoostButton"));
+    settle();
+    EXPECT_EQ(world.activeSceneName(), "BoostShop");
     open("Level");
     step(5);
     EXPECT_FALSE(shown("TutorialDialog"));

@@ -6,6 +6,7 @@
 #include "game/common/FirstRun.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/PrefKeys.h"
+#include "game/progression/FinishedTutorials.h"
 
 namespace {
 
@@ -27,6 +28,27 @@ TEST(PrefKeys, EveryKeyIsUsedWithOneTypeOnly) {
                              "PizPro_36_L0_Lemonade(Clone)_Coin"})
         EXPECT_TRUE(seen.count(coin)) << coin;
     EXPECT_EQ(kBurgerItems.size() + kDonutItems.size() + kPizzaItems.size(), 36u);
+}
+
+// The tutorial keys a level started directly stores are keys of the game, each with the type
+// the game reads it with.
+TEST(PrefKeys, TutorialsFinishedBeforeALevelAreStoredWithTheirKeysTypes) {
+    std::map<std::string, ValueType> types;
+    for (const KeyInfo& k : AllKeys()) types.emplace(k.name, k.type);
+    for (const auto& [scene, last] : {std::pair{"BurgerGame", 30}, {"DonutGame", 60}, {"PizzaGame", 60}}) {
+        SCOPED_TRACE(scene);
+        engine::PreferenceStore s;
+        EXPECT_TRUE(game::StoreTutorialsFinishedBefore(s, scene, 1).empty());
+        EXPECT_FALSE(game::StoreTutorialsFinishedBefore(s, scene, last).empty());
+        for (const auto& [key, value] : s.entries()) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(types.contains(key));
+            EXPECT_EQ(types.at(key), std::holds_alternative<int>(value)           ? ValueType::Int
+                                     : std::holds_alternative<std::string>(value) ? ValueType::String
+                                                                                  : ValueType::Float);
+        }
+        EXPECT_TRUE(game::StoreTutorialsFinishedBefore(s, scene, last).empty());  // only where unset
+    }
 }
 
 TEST(PrefKeys, BuiltKeysFollowTheObjectNames) {

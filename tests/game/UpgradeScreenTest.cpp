@@ -16,39 +16,51 @@ struct SetUpCase {
     const char* what;
     const char* scene;
     const char* stem;
-    std::map<std::string, int> ints;  // stored before the screen starts
-    std::string lockBefore;           // "" for none
+    std::map<std::string, int> ints = {};  // stored before the screen starts
+    std::string lockBefore = {};           // "" for none
     int level;
     std::string locked;
-    int price;  // -1: never stored
+    int price;            // -1: never stored
     std::string picture;  // "<none>" while hidden
     bool lockShown, tagShown, maxShown;
 };
 
 TEST_F(UpgradeScreen, EachItemSetsItselfUpFromTheStore) {
     const SetUpCase cases[] = {
-        {"new player, base item", "Upgrade", "01_BurgerFryer", {}, "", 1, "No", 300, "upgrade_grill_1", false, true, false},
-        {"new player, add-on item", "Upgrade", "05_Ketchup", {}, "", 0, "Yes", -1, "<none>", true, true, false},
-        {"unlock key below the item's level: locked again", "Upgrade", "05_Ketchup",
-         {{"UnlockLevel", 10}, {"05_Ketchup_Level", 2}}, "No", 0, "Yes", -1, "<none>", true, true, false},
-        {"unlock key at the item's level: first unlock", "Upgrade", "05_Ketchup", {{"UnlockLevel", 11}}, "Yes", 1, "No",
-         350, "upgrade_ketchup_1", false, true, false},
-        {"unlock key above, level 2 kept", "Upgrade", "05_Ketchup", {{"UnlockLevel", 12}, {"05_Ketchup_Level", 2}}, "No",
-         2, "No", 525, "upgrade_ketchup_2", false, true, false},
-        {"level 1 stored while marked locked", "Upgrade", "02_Kebab", {{"02_Kebab_Level", 1}}, "Yes", 1, "No", 200,
-         "upgrade_patty_1", false, true, false},
-        {"level 3: the maximum mark, the price kept", "Upgrade", "02_Kebab", {{"02_Kebab_Level", 3}, {"02_Kebab_Price", 300}},
-         "No", 3, "No", 300, "upgrade_patty_3", false, false, true},
-        {"a stored value outside 0 to 3 is left alone", "Upgrade", "02_Kebab", {{"02_Kebab_Level", 7}}, "", 7, "", -1,
-         "upgrade_patty_1", false, true, false},
+        {.what = "new player, base item", .scene = "Upgrade", .stem = "01_BurgerFryer", .level = 1, .locked = "No",
+         .price = 300, .picture = "upgrade_grill_1", .lockShown = false, .tagShown = true, .maxShown = false},
+        {.what = "new player, add-on item", .scene = "Upgrade", .stem = "05_Ketchup", .level = 0, .locked = "Yes",
+         .price = -1, .picture = "<none>", .lockShown = true, .tagShown = true, .maxShown = false},
+        {.what = "unlock key below the item's level: locked again", .scene = "Upgrade", .stem = "05_Ketchup",
+         .ints = {{"UnlockLevel", 10}, {"05_Ketchup_Level", 2}}, .lockBefore = "No", .level = 0, .locked = "Yes",
+         .price = -1, .picture = "<none>", .lockShown = true, .tagShown = true, .maxShown = false},
+        {.what = "unlock key at the item's level: first unlock", .scene = "Upgrade", .stem = "05_Ketchup",
+         .ints = {{"UnlockLevel", 11}}, .lockBefore = "Yes", .level = 1, .locked = "No", .price = 350,
+         .picture = "upgrade_ketchup_1", .lockShown = false, .tagShown = true, .maxShown = false},
+        {.what = "unlock key above, level 2 kept", .scene = "Upgrade", .stem = "05_Ketchup",
+         .ints = {{"UnlockLevel", 12}, {"05_Ketchup_Level", 2}}, .lockBefore = "No", .level = 2, .locked = "No",
+         .price = 525, .picture = "upgrade_ketchup_2", .lockShown = false, .tagShown = true, .maxShown = false},
+        {.what = "level 1 stored while marked locked", .scene = "Upgrade", .stem = "02_Kebab",
+         .ints = {{"02_Kebab_Level", 1}}, .lockBefore = "Yes", .level = 1, .locked = "No", .price = 200,
+         .picture = "upgrade_patty_1", .lockShown = false, .tagShown = true, .maxShown = false},
+        {.what = "level 3: the maximum mark, the price kept", .scene = "Upgrade", .stem = "02_Kebab",
+         .ints = {{"02_Kebab_Level", 3}, {"02_Kebab_Price", 300}}, .lockBefore = "No", .level = 3, .locked = "No",
+         .price = 300, .picture = "upgrade_patty_3", .lockShown = false, .tagShown = false, .maxShown = true},
+        {.what = "a stored value outside 0 to 3 is left alone", .scene = "Upgrade", .stem = "02_Kebab",
+         .ints = {{"02_Kebab_Level", 7}}, .level = 7, .locked = "", .price = -1, .picture = "upgrade_patty_1",
+         .lockShown = false, .tagShown = true, .maxShown = false},
         // Each restaurant counts its own unlock key.
-        {"donut add-on against the donut key", "DonutUpgrade", "08_ChocoBowl", {{"UnlockLevel", 30}, {"UnlockDonutLevel", 3}},
-         "", 0, "Yes", -1, "<none>", true, true, false},
-        {"donut add-on opened", "DonutUpgrade", "08_ChocoBowl", {{"UnlockDonutLevel", 4}}, "", 1, "No", 300,
-         "upgrade_choco_bowl_1", false, true, false},
-        {"pizza base item", "PizzaUpgrade", "09_Oven", {}, "", 1, "No", 500, "upgrade_oven_1", false, true, false},
-        {"pizza add-on below its level", "PizzaUpgrade", "03_Chicken", {{"UnlockPizzaLevel", 5}}, "", 0, "Yes", -1,
-         "<none>", true, true, false},
+        {.what = "donut add-on against the donut key", .scene = "DonutUpgrade", .stem = "08_ChocoBowl",
+         .ints = {{"UnlockLevel", 30}, {"UnlockDonutLevel", 3}}, .level = 0, .locked = "Yes", .price = -1,
+         .picture = "<none>", .lockShown = true, .tagShown = true, .maxShown = false},
+        {.what = "donut add-on opened", .scene = "DonutUpgrade", .stem = "08_ChocoBowl",
+         .ints = {{"UnlockDonutLevel", 4}}, .level = 1, .locked = "No", .price = 300,
+         .picture = "upgrade_choco_bowl_1", .lockShown = false, .tagShown = true, .maxShown = false},
+        {.what = "pizza base item", .scene = "PizzaUpgrade", .stem = "09_Oven", .level = 1, .locked = "No",
+         .price = 500, .picture = "upgrade_oven_1", .lockShown = false, .tagShown = true, .maxShown = false},
+        {.what = "pizza add-on below its level", .scene = "PizzaUpgrade", .stem = "03_Chicken",
+         .ints = {{"UnlockPizzaLevel", 5}}, .level = 0, .locked = "Yes", .price = -1, .picture = "<none>",
+         .lockShown = true, .tagShown = true, .maxShown = false},
     };
     for (const SetUpCase& c : cases) {
         SCOPED_TRACE(c.what);

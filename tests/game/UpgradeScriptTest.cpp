@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,31 @@ TEST_F(UpgradeScript, TheGrillsUpgradeIsBoughtAndCooksFaster) {
     const nlohmann::json g = report("g.json");
     EXPECT_EQ(prefsOf(g)["KebabTime"], 5);
     EXPECT_NE(object(g, "name", "Grill02"), nullptr);
+}
+
+// A save whose coin total is no number (or infinite) plays as 0 coins: the grill's upgrade is
+// not given away, the counter shows 0, and the damaged entry is told once.
+TEST_F(UpgradeScript, ACoinTotalThatIsNoNumberBuysNothing) {
+    for (const char* coins : {"nan", "inf"}) {
+        SCOPED_TRACE(coins);
+        std::filesystem::remove_all(dir_ / "save");
+        std::filesystem::create_directories(dir_ / "save");
+        file("save/prefs.txt", std::string("restaurant-prefs 1\nfloat \"TotalCoins\" ") + coins + "\nend\n");
+        testing::internal::CaptureStderr();
+        const nlohmann::json r = screen({"--script", keptScript("upgrade_grill_look.txt")});
+        const std::string err = testing::internal::GetCapturedStderr();
+        const Prefs p = prefsOf(r);
+        EXPECT_EQ(p.at("01_BurgerFryer_Level"), 1);
+        EXPECT_FALSE(p.contains("TotalCoins") && p.at("TotalCoins") != 0) << p.at("TotalCoins");
+        ASSERT_NE(object(r, "name", "coinScore"), nullptr);
+        EXPECT_EQ((*object(r, "name", "coinScore"))["text"], "0");
+        // The grill's panel asks for its price in place of the upgrade button.
+        EXPECT_EQ(object(r, "name", "UpgradeConfirm_Yes"), nullptr);
+        ASSERT_NE(object(r, "name", "needCoinText"), nullptr);
+        EXPECT_EQ((*object(r, "name", "needCoinText"))["text"], "Need 300 More Coins");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("\"TotalCoins\" is not a finite number"), std::string::npos) << err;
+    }
 }
 
 // Each map's upgrade button opens its restaurant's screen; the screen's back button returns.

@@ -97,6 +97,7 @@ TEST_F(UpgradeTutorial, TheFirstUpgradeClosesIt) {
     step(3);
     EXPECT_FALSE(shown("tutorialChef"));
     EXPECT_FALSE(backdropOn());
+    EXPECT_FALSE(shown("tutorialGuide0Glow"));  // nothing of the walkthrough is left on the grill
 
     // The panel stays up with its backdrop off: it never blocks a tap on the screen beneath.
     ASSERT_TRUE(shown("tutorialPanel"));
@@ -107,6 +108,52 @@ TEST_F(UpgradeTutorial, TheFirstUpgradeClosesIt) {
     world.prefs.SetInt("01_BurgerFryer_Level", 1);
     loadScreen("Upgrade");
     EXPECT_FALSE(shown("tutorialPanel"));
+}
+
+// The hand at the upgrade button shows only while the confirm panel is open: cancelled, the
+// guide goes back to the grill with the chef's word, and opening the panel again moves it on.
+TEST_F(UpgradeTutorial, CancellingTheConfirmPanelSendsTheGuideBackToTheGrill) {
+    armed(300);
+    loadScreen("Upgrade");
+    step(2);
+    ASSERT_TRUE(tap("01_BurgerFryer"));
+    ASSERT_TRUE(shown("tutorialGuide1"));
+    ASSERT_TRUE(tap("Confirm_NO"));
+    EXPECT_FALSE(shown("tutorialGuide1"));  // gone as the panel starts to close
+    step(0.5);
+    EXPECT_FALSE(shown("confirmPanel"));
+    EXPECT_FALSE(shown("tutorialGuide1"));
+    EXPECT_TRUE(shown("tutorialGuide0Hand"));
+    EXPECT_TRUE(shown("tutorialChef"));
+    EXPECT_EQ(chefText(), " TAP \n to upgrade the item!");
+
+    ASSERT_TRUE(tap("01_BurgerFryer"));
+    EXPECT_TRUE(shown("tutorialGuide1"));
+    EXPECT_FALSE(shown("tutorialGuide0"));
+    ASSERT_TRUE(tap("UpgradeConfirm_Yes"));
+    frames(1);
+    EXPECT_EQ(key("UpgradeTut"), 2);
+}
+
+// A confirm panel opened on the donut or pizza screen while armed stores "UTP" 1; on the burger
+// screen the guide still waits at the grill until the panel there is open.
+TEST_F(UpgradeTutorial, ProgressBroughtFromAnotherScreenWaitsForThePanel) {
+    for (const char* other : {"DonutUpgrade", "PizzaUpgrade"}) {
+        SCOPED_TRACE(other);
+        world.prefs.Replace({});
+        armed(5000);
+        loadScreen(other);
+        ASSERT_TRUE(tap(other == std::string("DonutUpgrade") ? "06_Donut" : "01_Sauce"));
+        ASSERT_EQ(key("UTP"), 1);
+        loadScreen("Upgrade");
+        step(2.1);
+        EXPECT_FALSE(shown("tutorialGuide1"));
+        EXPECT_TRUE(shown("tutorialGuide0"));
+        EXPECT_EQ(chefText(), " TAP \n to upgrade the item!");
+        EXPECT_EQ(key("UTP"), 1);
+        ASSERT_TRUE(tap("01_BurgerFryer"));
+        EXPECT_TRUE(shown("tutorialGuide1"));
+    }
 }
 
 // Too few coins to start the guide, yet a confirmed upgrade still finishes the tutorial.

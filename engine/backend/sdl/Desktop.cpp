@@ -226,7 +226,7 @@ bool Desktop::Capture(Frame& out, std::string& error) {
     return true;
 }
 
-bool Desktop::DrawContactSheet(Frame& out, std::string& error) {
+bool Desktop::DrawContactSheet(Frame& out, std::string& error, int smallBox) {
     std::vector<std::string> names;
     for (const auto& [name, look] : looks_) names.push_back(name);
     std::sort(names.begin(), names.end());
@@ -247,7 +247,13 @@ bool Desktop::DrawContactSheet(Frame& out, std::string& error) {
         ctx.painter.Draw(BuildShape({.color = {1, 1, 1, 1}, .round = 0.08f, .outlined = false}, Color::white(),
                                     kCellW - 8, kCellH - 8),
                          {x, y + kCellH / 2.0f});
-        DrawLook(ctx, names[i], Color::white(), kBox, kBox, {x, y + 12 + kBox / 2.0f});
+        if (smallBox > 0) {
+            const auto small = static_cast<float>(smallBox);
+            DrawLook(ctx, names[i], Color::white(), kBox, kBox, {x - small / 2, y + 12 + kBox / 2.0f});
+            DrawLook(ctx, names[i], Color::white(), small, small, {x + kBox / 2.0f, y + 12 + kBox - small / 2});
+        } else {
+            DrawLook(ctx, names[i], Color::white(), kBox, kBox, {x, y + 12 + kBox / 2.0f});
+        }
         TextStyle fit = caption;
         if (const SDL_Point size = text_->Measure(names[i], fit); size.x > kCellW - 12)
             fit.pixels = std::max(7, fit.pixels * (kCellW - 12) / size.x);

@@ -74,8 +74,10 @@ public:
     void PlaySounds(const World& world);
 
     // The contact sheet: every look of the art in a grid, in name order, each with its name
-    // beneath. The window is resized to fit it; the sheet is read back into `out`.
-    bool DrawContactSheet(Frame& out, std::string& error);
+    // beneath, and, when `smallBox` is above 0, again at that many pixels beside it, the size
+    // a look is drawn at in play. The window is resized to fit it; the sheet is read back
+    // into `out`.
+    bool DrawContactSheet(Frame& out, std::string& error, int smallBox = 0);
 
     SDL_Window* window() const { return window_.get(); }
     PlayArea playArea() const;

@@ -74,8 +74,8 @@ void drawItem(const Item& it, DrawContext& ctx) {
     DrawLook(ctx, name.empty() ? o.name : name, it.tint, w, h, place);
 }
 
-// A playing effect: a ring of small sparks, each wearing the look named after the effect's
-// object, that twinkle in place.
+// A playing effect: a ring of small sparks, each wearing the effect's look, that twinkle in
+// place.
 void drawParticles(const ParticleSystem& ps, const World& world, DrawContext& ctx) {
     const GameObject& o = ps.gameObject();
     const Vec3 at = ctx.camera->WorldToScreenPoint(o.transform.position());
@@ -87,7 +87,7 @@ void drawParticles(const ParticleSystem& ps, const World& world, DrawContext& ct
         // a few whole sizes, so the sparks reuse their cached pictures
         const int step = static_cast<int>(t * 6 + static_cast<float>(i)) % 4;
         const float s = std::round(r * (0.22f + 0.06f * static_cast<float>(step)));
-        DrawLook(ctx, o.name, {1, 1, 1, 0.55f + 0.15f * static_cast<float>(step)}, s, s,
+        DrawLook(ctx, ps.look(), {1, 1, 1, 0.55f + 0.15f * static_cast<float>(step)}, s, s,
                  {at.x + std::cos(a) * r * 0.8f, at.y + std::sin(a) * r * 0.8f});
     }
 }
