@@ -41,6 +41,15 @@ protected:
         return pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
     }
 
+    // The notice's dark band: every 64th pixel of row 4 is dark.
+    static bool noticeBandAcrossTheTop(const pngtest::Image& img) {
+        for (int x = 0; x < img.width; x += 64) {
+            const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
+            if (!(img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60)) return false;
+        }
+        return true;
+    }
+
     fs::path dir;
     Options options;
 };
@@ -117,12 +126,7 @@ TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
     // The notice's dark band runs across the top of the frame.
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
-    int dark = 0;
-    for (int x = 0; x < img.width; x += 64) {
-        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
-        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
-    }
-    EXPECT_EQ(dark, img.width / 64);
+    EXPECT_TRUE(noticeBandAcrossTheTop(img));
 }
 
 // A notice of the game's (a page that needs a connection) shows in the same band.
@@ -136,12 +140,7 @@ TEST_F(WindowRun, AGameNoticeShowsAcrossTheTop) {
     EXPECT_TRUE(session.world().notices.empty());  // taken by the window
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
-    int dark = 0;
-    for (int x = 0; x < img.width; x += 64) {
-        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
-        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
-    }
-    EXPECT_EQ(dark, img.width / 64);
+    EXPECT_TRUE(noticeBandAcrossTheTop(img));
 }
 
 namespace {
