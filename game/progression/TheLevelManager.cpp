@@ -66,7 +66,7 @@ void TheLevelManager::References(engine::RefVisitor& v) {
 void TheLevelManager::Awake() {
     levelPanelAnim = animatorOf(levelMenuPanel);
     rateusPanelAnim = animatorOf(rateusPanel);
-    const MapInfo* info = MapOfScene(world().activeSceneName());
+    const RestaurantInfo* info = RestaurantOfScene(world().activeSceneName(), SceneKind::Map);
     if (info) {
         currentOpenLevel = pref::Read(world().prefs, info->unlockKey);
         // A tampered unlock value never reaches past the map's levels.
@@ -95,7 +95,7 @@ void TheLevelManager::Start() {
     setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
     if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
 
-    const MapInfo* info = MapOfScene(w.activeSceneName());
+    const RestaurantInfo* info = RestaurantOfScene(w.activeSceneName(), SceneKind::Map);
     if (!info) return;
     // The current-level marker: the animator on the parent of the current level's button.
     if (pref::Read(w.prefs, info->stageKey) != pref::kDone && !levelButtons.empty()) {
@@ -109,10 +109,10 @@ void TheLevelManager::Start() {
                     if (auto* ring = spot->GetComponent<engine::Image>()) ring->enabled = true;
                 }
     }
-    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel); at && scrollSlider)
+    if (const std::optional<float> at = MapScrollPosition(info->restaurant, currentOpenLevel); at && scrollSlider)
         scrollSlider->SetHorizontalNormalizedPosition(*at);
 
-    const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->scene);
+    const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->mapScene);
     if (currentOpenLevel % 5 == 0 && currentOpenLevel > pref::Read(w.prefs, bonusKey)) {
         BonusGem();
         pref::Write(w.prefs, bonusKey, currentOpenLevel);
@@ -218,7 +218,7 @@ std::string TheLevelManager::TipGenerator() {
 void TheLevelManager::BackButton() {
     playSound(buttonSound);
     showInterstitial();
-    if (const MapInfo* info = MapOfScene(world().activeSceneName()))
+    if (const RestaurantInfo* info = RestaurantOfScene(world().activeSceneName(), SceneKind::Map))
         pref::Write(world().prefs, pref::kShowShop, info->returnValue);
     StartRoutine(LoadingScreen("ShopStage"));
 }
@@ -292,7 +292,7 @@ engine::Routine TheLevelManager::showUpgradeHint() {
 
 bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
     if (const std::optional<LevelPick> pick = ParseLevelOperation(method)) {
-        if (pick->map == LevelMap::Burger && pick->level >= 3 && pick->level <= 6 &&
+        if (pick->map == Restaurant::Burger && pick->level >= 3 && pick->level <= 6 &&
             UpgradeHintStep(world().prefs, pick->level))
             TutorialUpgrade();
         WriteLevelRecord(*FindLevelRow(pick->map, pick->level));

@@ -79,45 +79,45 @@ engine::CompRef<engine::Text> MapCounter(World& w, const std::string& name, Scre
 
 namespace {
 
-const char* restaurantTitle(LevelMap map) {
+const char* restaurantTitle(Restaurant map) {
     switch (map) {
-        case LevelMap::Burger: return "Burger Shop";
-        case LevelMap::Donut: return "Donut Shop";
-        case LevelMap::Pizza: return "Pizza Shop";
+        case Restaurant::Burger: return "Burger Shop";
+        case Restaurant::Donut: return "Donut Shop";
+        case Restaurant::Pizza: return "Pizza Shop";
     }
     return "";
 }
 
-const char* backgroundOf(LevelMap map) {
+const char* backgroundOf(Restaurant map) {
     switch (map) {
-        case LevelMap::Burger: return "map_burger";
-        case LevelMap::Donut: return "map_donut";
-        case LevelMap::Pizza: return "map_pizza";
+        case Restaurant::Burger: return "map_burger";
+        case Restaurant::Donut: return "map_donut";
+        case Restaurant::Pizza: return "map_pizza";
     }
     return "";
 }
 
-std::string playMethod(LevelMap map) {
+std::string playMethod(Restaurant map) {
     switch (map) {
-        case LevelMap::Burger: return "PlayLevel";
-        case LevelMap::Donut: return "PlayDonutLevel";
-        case LevelMap::Pizza: return "PlayPizzaLevel";
+        case Restaurant::Burger: return "PlayLevel";
+        case Restaurant::Donut: return "PlayDonutLevel";
+        case Restaurant::Pizza: return "PlayPizzaLevel";
     }
     return {};
 }
 
-std::string upgradeMethod(LevelMap map) {
+std::string upgradeMethod(Restaurant map) {
     switch (map) {
-        case LevelMap::Burger: return "GoToUpgrade";
-        case LevelMap::Donut: return "GoToDonutUpgrade";
-        case LevelMap::Pizza: return "GoToPizzaUpgrade";
+        case Restaurant::Burger: return "GoToUpgrade";
+        case Restaurant::Donut: return "GoToDonutUpgrade";
+        case Restaurant::Pizza: return "GoToPizzaUpgrade";
     }
     return {};
 }
 
-void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target) {
-    const MapLayout layout = LevelPathLayout(info.map);
-    const float size = info.map == LevelMap::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
+void buildPath(World& w, TheLevelManager& lm, const RestaurantInfo& info, ObjRef target) {
+    const MapLayout layout = LevelPathLayout(info.restaurant);
+    const float size = info.restaurant == Restaurant::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
     GameObject& view = ui::Element(w, "LevelScroll", nullptr, {kViewWidth / 2, 415, kViewWidth, 470});
     GameObject& path = ui::Element(w, "LevelPath", &view, {layout.contentWidth / 2, 415, layout.contentWidth, 470});
     auto& scroll = view.AddComponent<engine::ScrollView>();
@@ -131,7 +131,7 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
                     "path_dot");
     }
     for (int k = 1; k <= info.levels; ++k) {
-        const std::string op = LevelOperationName({info.map, k});
+        const std::string op = LevelOperationName({info.restaurant, k});
         const float x = layout.x[static_cast<std::size_t>(k - 1)];
         const float y = yOf(k);
         // The spot under a button: its animator is the current-level marker, off until the
@@ -153,7 +153,7 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
     }
 }
 
-void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target) {
+void buildLevelPanel(World& w, TheLevelManager& lm, const RestaurantInfo& info, ObjRef target) {
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
@@ -194,7 +194,7 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
         ui::Label(w, std::string(g.name) + "Caption", &icon, {460, 410, 160, 44}, "Rule", 30);
         lm.subGoalIcon.push_back(icon.ref());
     }
-    ui::Press(w, playMethod(info.map), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.map),
+    ui::Press(w, playMethod(info.restaurant), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.restaurant),
               "Play");
     ui::Press(w, "CancelLevelMenu", &panelCard, {910, 180, 64, 64}, "button", target, "CancelLevelMenu", "X");
 }
@@ -285,8 +285,8 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
     }
 }
 
-void buildMap(World& w, LevelMap map) {
-    const MapInfo& info = InfoOf(map);
+void buildMap(World& w, Restaurant map) {
+    const RestaurantInfo& info = InfoOf(map);
     ui::ScreenCamera(w, {0.55f, 0.78f, 0.45f, 1});
     ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, backgroundOf(map));
 
@@ -337,7 +337,7 @@ void buildMap(World& w, LevelMap map) {
     ui::Press(w, "RateLater", &rateCard, {760, 500, 200, 76}, "button", target, "RateLater", "Later");
     lm.rateusPanel = rate.ref();
 
-    if (map == LevelMap::Burger) {
+    if (map == Restaurant::Burger) {
         auto& tut = controller.AddComponent<LevelTutorial>();
         tut.levelBoosts = boostPanel;
         buildMapTutorial(w, tut, boostButton);
@@ -354,9 +354,9 @@ void buildMap(World& w, LevelMap map) {
 
 }  // namespace
 
-MapLayout LevelPathLayout(LevelMap map) {
-    const MapInfo& info = InfoOf(map);
-    const PathShape& shape = map == LevelMap::Burger ? kBurgerPath : kLongPath;
+MapLayout LevelPathLayout(Restaurant map) {
+    const RestaurantInfo& info = InfoOf(map);
+    const PathShape& shape = map == Restaurant::Burger ? kBurgerPath : kLongPath;
     MapLayout out;
     out.contentWidth = shape.scrollRange + kViewWidth;
     float previous = -shape.spacing;
@@ -370,8 +370,8 @@ MapLayout LevelPathLayout(LevelMap map) {
     return out;
 }
 
-void BuildBurgerMap(World& w) { buildMap(w, LevelMap::Burger); }
-void BuildDonutMap(World& w) { buildMap(w, LevelMap::Donut); }
-void BuildPizzaMap(World& w) { buildMap(w, LevelMap::Pizza); }
+void BuildBurgerMap(World& w) { buildMap(w, Restaurant::Burger); }
+void BuildDonutMap(World& w) { buildMap(w, Restaurant::Donut); }
+void BuildPizzaMap(World& w) { buildMap(w, Restaurant::Pizza); }
 
 }  // namespace game
