@@ -8,6 +8,7 @@
 #include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/level_play/GoalText.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/LevelOperations.h"
@@ -185,17 +186,17 @@ void TheLevelManager::play(std::string_view scene) {
 void TheLevelManager::PlayLevel() {
     playSound(buttonSound);
     showInterstitial();
-    play("BurgerGame");
+    play(InfoOf(Restaurant::Burger).playScene);
 }
 
 void TheLevelManager::PlayDonutLevel() {
     playSound(buttonSound);
-    play("DonutGame");
+    play(InfoOf(Restaurant::Donut).playScene);
 }
 
 void TheLevelManager::PlayPizzaLevel() {
     playSound(buttonSound);
-    play("PizzaGame");
+    play(InfoOf(Restaurant::Pizza).playScene);
 }
 
 std::string TheLevelManager::TipGenerator() {
@@ -226,17 +227,17 @@ void TheLevelManager::BackButton() {
 void TheLevelManager::GoToUpgrade() {
     show(tutPanel, false);
     playSound(buttonSound);
-    StartRoutine(LoadingScreen("Upgrade"));
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Burger).upgradeScene)));
 }
 
 void TheLevelManager::GoToDonutUpgrade() {
     playSound(buttonSound);
-    StartRoutine(LoadingScreen("DonutUpgrade"));
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Donut).upgradeScene)));
 }
 
 void TheLevelManager::GoToPizzaUpgrade() {
     playSound(buttonSound);
-    StartRoutine(LoadingScreen("PizzaUpgrade"));
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Pizza).upgradeScene)));
 }
 
 void TheLevelManager::BoostButton() {

@@ -79,42 +79,6 @@ engine::CompRef<engine::Text> MapCounter(World& w, const std::string& name, Scre
 
 namespace {
 
-const char* restaurantTitle(Restaurant map) {
-    switch (map) {
-        case Restaurant::Burger: return "Burger Shop";
-        case Restaurant::Donut: return "Donut Shop";
-        case Restaurant::Pizza: return "Pizza Shop";
-    }
-    return "";
-}
-
-const char* backgroundOf(Restaurant map) {
-    switch (map) {
-        case Restaurant::Burger: return "map_burger";
-        case Restaurant::Donut: return "map_donut";
-        case Restaurant::Pizza: return "map_pizza";
-    }
-    return "";
-}
-
-std::string playMethod(Restaurant map) {
-    switch (map) {
-        case Restaurant::Burger: return "PlayLevel";
-        case Restaurant::Donut: return "PlayDonutLevel";
-        case Restaurant::Pizza: return "PlayPizzaLevel";
-    }
-    return {};
-}
-
-std::string upgradeMethod(Restaurant map) {
-    switch (map) {
-        case Restaurant::Burger: return "GoToUpgrade";
-        case Restaurant::Donut: return "GoToDonutUpgrade";
-        case Restaurant::Pizza: return "GoToPizzaUpgrade";
-    }
-    return {};
-}
-
 void buildPath(World& w, TheLevelManager& lm, const RestaurantInfo& info, ObjRef target) {
     const MapLayout layout = LevelPathLayout(info.restaurant);
     const float size = info.restaurant == Restaurant::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
@@ -194,8 +158,8 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const RestaurantInfo& info, 
         ui::Label(w, std::string(g.name) + "Caption", &icon, {460, 410, 160, 44}, "Rule", 30);
         lm.subGoalIcon.push_back(icon.ref());
     }
-    ui::Press(w, playMethod(info.restaurant), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.restaurant),
-              "Play");
+    const std::string play(info.playOperation);
+    ui::Press(w, play, &panelCard, {640, 560, 260, 86}, "button", target, play, "Play");
     ui::Press(w, "CancelLevelMenu", &panelCard, {910, 180, 64, 64}, "button", target, "CancelLevelMenu", "X");
 }
 
@@ -288,7 +252,7 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
 void buildMap(World& w, Restaurant map) {
     const RestaurantInfo& info = InfoOf(map);
     ui::ScreenCamera(w, {0.55f, 0.78f, 0.45f, 1});
-    ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, backgroundOf(map));
+    ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, std::string(info.mapBackground));
 
     GameObject& controller = w.CreateObject("LevelController");
     controller.tag = "LevelController";
@@ -297,13 +261,14 @@ void buildMap(World& w, Restaurant map) {
     lm.storeLink = build::kStoreLink;
     const ObjRef target = controller.ref();
 
-    ui::Label(w, "MapTitle", nullptr, {640, 60, 420, 70}, restaurantTitle(map), 44);
+    ui::Label(w, "MapTitle", nullptr, {640, 60, 420, 70}, std::string(info.title), 44);
     ui::Press(w, "BackButton", nullptr, {90, 60, 140, 76}, "button", target, "BackButton", "Back");
     lm.totalCoins = MapCounter(w, "TotalCoins", {960, 60, 200, 64}, "coin_counter");
     lm.totalGems = MapCounter(w, "TotalGems", {1170, 60, 180, 64}, "gem_counter");
 
     buildPath(w, lm, info, target);
-    ui::Press(w, upgradeMethod(map), nullptr, {150, 730, 200, 90}, "button", target, upgradeMethod(map), "Upgrade");
+    const std::string upgrade(info.upgradeOperation);
+    ui::Press(w, upgrade, nullptr, {150, 730, 200, 90}, "button", target, upgrade, "Upgrade");
     ObjRef boostPanel, boostButton;
     buildBoostPanel(w, boostPanel, boostButton, target);
 
