@@ -87,6 +87,11 @@ const RestaurantInfo* RestaurantOfScene(std::string_view scene, SceneKind kind) 
     return nullptr;
 }
 
+int LevelThreePrice(std::string_view upgradeScene, int basePrice) {
+    const RestaurantInfo* r = RestaurantOfScene(upgradeScene, SceneKind::Upgrade);
+    return r ? static_cast<int>(static_cast<long long>(basePrice) * r->levelThreeHalves / 2) : 0;
+}
+
 std::optional<Restaurant> ActiveRestaurant(const engine::World& world) {
     const RestaurantInfo* r = RestaurantOfScene(world.activeSceneName());
     return r ? std::optional<Restaurant>(r->restaurant) : std::nullopt;

@@ -49,6 +49,10 @@ const RestaurantInfo* RestaurantOfScene(std::string_view scene);
 // its own map only.
 enum class SceneKind { Map, Play, Upgrade };
 const RestaurantInfo* RestaurantOfScene(std::string_view scene, SceneKind kind);
+// The price of an item's upgrade to level 3 on an upgrade screen, from its base price p (the
+// upgrade to level 2 costs p everywhere): burger p + p/2, donut p × 2.5, pizza p × 3, in whole
+// coins rounded down; 0 on any other scene.
+int LevelThreePrice(std::string_view upgradeScene, int basePrice);
 // The restaurant of the active scene, or nothing on the screens they share.
 std::optional<Restaurant> ActiveRestaurant(const engine::World& world);
 
