@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/common/Restaurants.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
@@ -50,8 +51,10 @@ engine::GameObject& look(engine::World& w, const std::string& name, const std::s
 }  // namespace
 
 void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
-    const std::string& scene = w.activeSceneName();
-    const SlotNames& slots = scene == "DonutGame" ? kDonutSlots : scene == "PizzaGame" ? kPizzaSlots : kBurgerSlots;
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    const SlotNames& slots = restaurant == Restaurant::Donut   ? kDonutSlots
+                             : restaurant == Restaurant::Pizza ? kPizzaSlots
+                                                               : kBurgerSlots;
 
     // The panel sits over the right half of the dining room, clear of the kitchen the player
     // taps and of the walkthrough's customer on the second seat. Its card is a child so that
