@@ -15,6 +15,7 @@ namespace game {
 // The three restaurants, in the order of their rows, their "ShowShop" values and their scenes'
 // build indices.
 enum class Restaurant { Burger, Donut, Pizza };
+inline constexpr Restaurant kAllRestaurants[] = {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza};
 
 // Everything that tells one restaurant from another outside its kitchen and its levels.
 struct RestaurantInfo {

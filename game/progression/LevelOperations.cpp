@@ -7,7 +7,7 @@
 namespace game {
 
 std::optional<LevelPick> ParseLevelOperation(std::string_view method) {
-    for (const Restaurant map : {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza}) {
+    for (const Restaurant map : kAllRestaurants) {
         const std::string_view prefix = InfoOf(map).levelPrefix;
         if (method.size() != prefix.size() + 3 || method.substr(0, prefix.size()) != prefix) continue;
         const std::string_view digits = method.substr(prefix.size());

@@ -80,14 +80,14 @@ void TheBoostManager::BuyRocknRollLights() {
 
 void TheBoostManager::BackButton() {
     if (audiosource) audiosource->PlayOneShot(buttonSound);
-    // The return values are the rows' numbers from 1.
-    if (boostSceneValue < 1 || boostSceneValue > 3) {
-        // Reached without a map to return to: the burger map rather than no way out.
-        Log("Boost shop: no map to return to (" + std::to_string(boostSceneValue) + "); back to the burger map");
-        StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Burger).mapScene)));
-        return;
-    }
-    StartRoutine(LoadingScreen(std::string(InfoOf(static_cast<Restaurant>(boostSceneValue - 1)).mapScene)));
+    for (const Restaurant r : kAllRestaurants)
+        if (InfoOf(r).returnValue == boostSceneValue) {
+            StartRoutine(LoadingScreen(std::string(InfoOf(r).mapScene)));
+            return;
+        }
+    // Reached without a map to return to: the burger map rather than no way out.
+    Log("Boost shop: no map to return to (" + std::to_string(boostSceneValue) + "); back to the burger map");
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Burger).mapScene)));
 }
 
 engine::Routine TheBoostManager::LoadingScreen(std::string level) {

@@ -11,7 +11,7 @@ using game::SceneKind;
 // Each restaurant's three scenes lead back to its row, each by its own kind only, and the
 // shared screens to none.
 TEST(Restaurants, EverySceneLeadsToItsRestaurantAndNoOther) {
-    for (const Restaurant r : {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza}) {
+    for (const Restaurant r : game::kAllRestaurants) {
         const game::RestaurantInfo& info = game::InfoOf(r);
         SCOPED_TRACE(std::string(info.title));
         EXPECT_EQ(info.restaurant, r);
