@@ -17,7 +17,8 @@ namespace game {
 enum class Restaurant { Burger, Donut, Pizza };
 inline constexpr Restaurant kAllRestaurants[] = {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza};
 
-// Everything that tells one restaurant from another outside its kitchen and its levels.
+// Everything that tells one restaurant from another, but for its kitchen items and its level
+// rows, which keep tables of their own.
 struct RestaurantInfo {
     Restaurant restaurant;
     std::string_view title;         // the map's title; the upgrade screen's adds " Upgrades"
