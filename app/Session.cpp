@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "engine/backend/headless/Driver.h"
+#include "game/common/FrameRate.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/SessionState.h"
 #include "game/progression/FinishedTutorials.h"
@@ -45,6 +46,8 @@ bool Session::Prepare(const Options& options, std::string& error) {
     // A run starts from the start values of the state that outlives a scene.
     game::ResetSessionState();
     game::RegisterScenes(world_);
+    // the game's own pace from the first frame, whichever scene the run starts in
+    world_.targetFrameRate = game::kFrameRate;
     if (!world_.HasScene(options.scene)) {
         error = "unknown scene \"" + options.scene + "\" (" + SceneList(world_) + ")";
         return false;

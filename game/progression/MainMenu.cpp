@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/common/CoinText.h"
 #include "game/common/FirstRun.h"
+#include "game/common/FrameRate.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/BuildSettings.h"
@@ -38,7 +39,7 @@ void MainMenu::References(engine::RefVisitor& v) {
 
 void MainMenu::Awake() {
     // The window keeps 30 frames a second from here on.
-    world().targetFrameRate = 30;
+    world().targetFrameRate = kFrameRate;
     body = build::kStoreLink;
     rateUsLink = build::kRatingLink;
 }

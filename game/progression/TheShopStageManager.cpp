@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 
 namespace game {
 
@@ -221,9 +222,9 @@ engine::Routine TheShopStageManager::LoadingScreen(std::string levelName) {
     return game::LoadingScreen(world(), std::move(levelName), loadingBar, asyncOperation);
 }
 
-void TheShopStageManager::BurgerShop() { load("Level"); }
-void TheShopStageManager::DonutShop() { load("LevelDonut"); }
-void TheShopStageManager::PizzaShop() { load("PizzaLevel"); }
+void TheShopStageManager::BurgerShop() { load(std::string(InfoOf(Restaurant::Burger).mapScene)); }
+void TheShopStageManager::DonutShop() { load(std::string(InfoOf(Restaurant::Donut).mapScene)); }
+void TheShopStageManager::PizzaShop() { load(std::string(InfoOf(Restaurant::Pizza).mapScene)); }
 void TheShopStageManager::BackButton() { load("MainMenu"); }
 
 // A press glides to the next restaurant on that side and stops there: the leg follows where

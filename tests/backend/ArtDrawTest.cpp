@@ -245,7 +245,8 @@ TEST_F(ArtDraw, PanelTextsFitTheirCards) {
     ASSERT_NE(renderer, nullptr);
     {
         engine::sdl::DesktopSettings fonts;
-        engine::sdl::TextRenderer text(renderer, fonts.regularFont, fonts.boldFont);
+        engine::sdl::Compositor out(renderer);
+        engine::sdl::TextRenderer text(out, fonts.regularFont, fonts.boldFont);
         ASSERT_TRUE(text.available());
         int checked = 0;
         for (const engine::GameObject* o : world.objects()) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -355,4 +357,58 @@ TEST_F(DesktopTest, MouseMotionMovesThePointerWithoutATap) {
     EXPECT_FALSE(world.input.pointerDown);
     EXPECT_FLOAT_EQ(world.input.pointerX, 300);
     EXPECT_FLOAT_EQ(world.input.pointerY, 120);
+}
+
+// The window redraws only what changed since the frame before; each change below (a label's
+// text after its first frame, a card sliding under it, a card hidden, the window resized)
+// shows in the next frame exactly as in the same frame drawn whole in a window of its own.
+TEST_F(DesktopTest, AChangeAfterTheFirstFrameIsDrawnAsIfTheFrameWereDrawnWhole) {
+    auto& card = sprite("Card", "box", {-1, 0, 0}, {6, 3, 1}, kBlue);
+    sprite("Corner", "box", {5, 3, 0}, {1, 1, 1}, kRed);
+    auto& label = world.CreateObject("Score");
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "12";
+    text.color = {1, 1, 1, 1};
+    text.fontSize = 40;
+    auto wholeFrame = [&](int w, int h) {
+        engine::sdl::DesktopSettings s;
+        s.width = w;
+        s.height = h;
+        s.sound = false;
+        s.looks["box"] = {{engine::LookPart{.round = 0, .outlined = false}}};
+        std::string error;
+        auto fresh = Desktop::Open(s, error);
+        EXPECT_TRUE(fresh) << error;
+        Frame f;
+        if (!fresh) return f;
+        fresh->PumpEvents(world);
+        fresh->Draw(world);
+        EXPECT_TRUE(fresh->Capture(f, error)) << error;
+        return f;
+    };
+    auto differing = [](const Frame& a, const Frame& b) {
+        if (a.rgba.size() != b.rgba.size()) return -1;
+        int n = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+            if (!std::equal(&a.rgba[i], &a.rgba[i] + 3, &b.rgba[i])) ++n;
+        return n;
+    };
+    Frame last = draw();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the label's text", [&] { text.text = "47"; }},
+        {"a shorter text", [&] { text.text = "7"; }},
+        {"the card slides", [&] { card.gameObject().transform.localPosition = {1, 0.5f, 0}; }},
+        {"the corner is hidden", [&] { world.Find("Corner")->SetActive(false); }},
+        {"the window is resized", [&] { SDL_SetWindowSize(desktop->window(), 400, 300); }},
+    };
+    for (const auto& c : changes) {
+        c.make();
+        const Frame next = draw();
+        EXPECT_NE(differing(next, last), 0) << c.change << " shows";
+        EXPECT_EQ(differing(next, wholeFrame(next.width, next.height)), 0) << c.change;
+        last = next;
+    }
 }

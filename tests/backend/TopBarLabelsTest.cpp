@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/sdl/Desktop.h"
+#include "engine/backend/sdl/Compositor.h"
 #include "engine/backend/sdl/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,11 +25,13 @@ protected:
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr);
         const engine::sdl::DesktopSettings fonts;
-        text_ = std::make_unique<engine::sdl::TextRenderer>(renderer_, fonts.regularFont, fonts.boldFont);
+        out_ = std::make_unique<engine::sdl::Compositor>(renderer_);
+        text_ = std::make_unique<engine::sdl::TextRenderer>(*out_, fonts.regularFont, fonts.boldFont);
         ASSERT_TRUE(text_->available());
     }
     void TearDown() override {
         text_.reset();
+        out_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
     }
@@ -59,6 +62,7 @@ protected:
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::sdl::Compositor> out_;
     std::unique_ptr<engine::sdl::TextRenderer> text_;
 };
 

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unistd.h>
 
 #include "app/Session.h"
+#include "engine/backend/sdl/Desktop.h"
+#include "game/art/GameArt.h"
 #include "support/RunBinary.h"
 #include "tests/backend/PngRead.h"
 
@@ -36,6 +39,15 @@ protected:
     pngtest::Image shot() const {
         std::ifstream in(options.screenshot, std::ios::binary);
         return pngtest::Decode(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    }
+
+    // The notice's dark band: every 64th pixel of row 4 is dark.
+    static bool noticeBandAcrossTheTop(const pngtest::Image& img) {
+        for (int x = 0; x < img.width; x += 64) {
+            const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
+            if (!(img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60)) return false;
+        }
+        return true;
     }
 
     fs::path dir;
@@ -67,12 +79,18 @@ TEST_F(WindowRun, ScreenshotOfTheLastFrameOrAClearFailure) {
 
 // The burger level in the window: seated customers stand out against the dining-room wall.
 TEST_F(WindowRun, BurgerLevelShowsItsSeatedCustomers) {
-    options.seconds = 12;
+    options.seconds = 0.3;
     options.seed = 3;
     options.scene = "BurgerGame";
     // Past the first-level walkthrough, which would hold the level still for its first taps.
     options.prefs.push_back({"GameTutorial", "string", "Done"});
-    ASSERT_EQ(RunWindow(options), 0);
+    Session session;
+    std::string error;
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    // The level's first 12 s at the game's pace, without waiting for the clock: customers
+    // walk in and sit down; then the window plays on and draws them.
+    for (int frame = 0; frame < 12 * 30; ++frame) session.world().Step(1.0f / 30);
+    ASSERT_EQ(PlayWindow(session, options), 0);
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
 
@@ -108,12 +126,7 @@ TEST_F(WindowRun, ASaveFolderItCannotUseIsToldOnceAndOnScreen) {
     // The notice's dark band runs across the top of the frame.
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
-    int dark = 0;
-    for (int x = 0; x < img.width; x += 64) {
-        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
-        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
-    }
-    EXPECT_EQ(dark, img.width / 64);
+    EXPECT_TRUE(noticeBandAcrossTheTop(img));
 }
 
 // A notice of the game's (a page that needs a connection) shows in the same band.
@@ -127,12 +140,7 @@ TEST_F(WindowRun, AGameNoticeShowsAcrossTheTop) {
     EXPECT_TRUE(session.world().notices.empty());  // taken by the window
     const pngtest::Image img = shot();
     ASSERT_EQ(img.error, "");
-    int dark = 0;
-    for (int x = 0; x < img.width; x += 64) {
-        const std::size_t i = (static_cast<std::size_t>(4) * img.width + static_cast<std::size_t>(x)) * 4;
-        if (img.rgba[i] < 80 && img.rgba[i + 1] < 60 && img.rgba[i + 2] < 60) ++dark;
-    }
-    EXPECT_EQ(dark, img.width / 64);
+    EXPECT_TRUE(noticeBandAcrossTheTop(img));
 }
 
 namespace {
@@ -163,18 +171,71 @@ TEST_F(WindowRun, AQuitClosesTheWindowAfterItsFrameAndSaves) {
     EXPECT_EQ(saved.GetInt("QuitMarker", 0), 1);
 }
 
-// The window keeps the game's target frame rate by sleeping: a second at 10 frames a second
-// draws about 10 frames, never the 60 of the default pace.
+// The window keeps the game's target frame rate by sleeping: half a second at the game's own
+// 30 frames a second, from a run that starts at a map rather than the main menu, draws about
+// 15 frames, and one at 10 frames a second about 5; never the 30 of a 60 a second pace.
 TEST_F(WindowRun, KeepsTheTargetFrameRateBySleeping) {
-    options.seconds = 1;
+    options.seconds = 0.5;
     options.screenshot.clear();
-    Session session;
-    std::string error;
-    ASSERT_TRUE(session.Prepare(options, error)) << error;
-    session.world().targetFrameRate = 10;
-    EXPECT_EQ(PlayWindow(session, options), 0);
-    EXPECT_GE(session.world().time.frameCount, 2u);
-    EXPECT_LE(session.world().time.frameCount, 13u);
+    const struct {
+        const char* scene;
+        int rate;  // 0: the game's own
+        std::uint64_t most;
+    } cases[] = {{"Level", 0, 18}, {"Startup", 10, 7}};
+    for (const auto& c : cases) {
+        options.scene = c.scene;
+        Session session;
+        std::string error;
+        ASSERT_TRUE(session.Prepare(options, error)) << error;
+        if (c.rate) session.world().targetFrameRate = c.rate;
+        EXPECT_EQ(PlayWindow(session, options), 0);
+        EXPECT_GE(session.world().time.frameCount, 2u) << c.scene;
+        EXPECT_LE(session.world().time.frameCount, c.most) << c.scene;
+    }
+}
+
+// The window draws a frame only where it differs from the one before. On the main menu, a
+// map and a busy level, frames drawn that way over two seconds match, pixel for pixel, the
+// same frames drawn whole in a window of their own.
+TEST_F(WindowRun, FramesDrawnOverTheLastMatchTheSameFramesDrawnWhole) {
+    const struct {
+        const char* scene;
+        std::optional<int> level;
+    } screens[] = {{"MainMenu", {}}, {"Level", {}}, {"PizzaGame", 30}};
+    engine::sdl::DesktopSettings settings;
+    settings.sound = false;
+    settings.looks = game::GameLooks();
+    for (const auto& s : screens) {
+        options.scene = s.scene;
+        options.level = s.level;
+        options.seed = 1;
+        Session session;
+        std::string error;
+        ASSERT_TRUE(session.Prepare(options, error)) << error;
+        engine::World& world = session.world();
+        auto kept = engine::sdl::Desktop::Open(settings, error);
+        ASSERT_TRUE(kept) << error;
+        for (int frame = 1; frame <= 60; ++frame) {
+            kept->PumpEvents(world);
+            world.Step(1.0f / 30);
+            kept->Draw(world);
+            if (frame % 20 == 0) {
+                engine::sdl::Frame over, whole;
+                ASSERT_TRUE(kept->Capture(over, error)) << error;
+                auto fresh = engine::sdl::Desktop::Open(settings, error);
+                ASSERT_TRUE(fresh) << error;
+                fresh->PumpEvents(world);
+                fresh->Draw(world);
+                ASSERT_TRUE(fresh->Capture(whole, error)) << error;
+                ASSERT_EQ(over.rgba.size(), whole.rgba.size());
+                int differing = 0;
+                for (std::size_t i = 0; i < over.rgba.size(); i += 4)
+                    if (!std::equal(&over.rgba[i], &over.rgba[i] + 3, &whole.rgba[i])) ++differing;
+                EXPECT_EQ(differing, 0) << s.scene << " frame " << frame;
+            }
+            kept->Present();
+        }
+    }
 }
 
 // A window and a headless copy on one save folder, either started first: the first holds the

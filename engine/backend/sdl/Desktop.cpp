@@ -90,15 +90,17 @@ std::unique_ptr<Desktop> Desktop::Open(const DesktopSettings& settings, std::str
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    d->painter_ = std::make_unique<Painter>(d->renderer_.get());
-    d->text_ = std::make_unique<TextRenderer>(d->renderer_.get(), settings.regularFont, settings.boldFont);
-    d->icons_ = std::make_unique<IconRenderer>(d->renderer_.get(), settings.iconFont);
+    d->compositor_ = std::make_unique<Compositor>(d->renderer_.get());
+    d->painter_ = std::make_unique<Painter>(*d->compositor_);
+    d->text_ = std::make_unique<TextRenderer>(*d->compositor_, settings.regularFont, settings.boldFont);
+    d->icons_ = std::make_unique<IconRenderer>(*d->compositor_, settings.iconFont);
     d->looks_ = settings.looks;
     if (settings.sound) d->sound_ = std::make_unique<SoundOutput>(settings.tones);
     return d;
 }
 
-// Members go in reverse order: sound, text, painter, renderer, window, then the video system.
+// Members go in reverse order: sound, text, painter, compositor, renderer, window, then the
+// video system.
 Desktop::~Desktop() = default;
 
 PlayArea Desktop::playArea() const {
@@ -122,6 +124,10 @@ bool Desktop::PumpEvents(World& world) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                // the screen may have lost what the window showed: the next frame goes whole
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    compositor_->Invalidate();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
@@ -173,15 +179,15 @@ bool Desktop::PumpEvents(World& world) {
 void Desktop::Draw(const World& world) {
     const Camera* camera = Camera::main(world);
     // Bars around the play area, when there are any; drawing inside it is clipped to it.
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+    compositor_->Begin(dw, dh);
     const PlayArea area = FitPlayArea(dw, dh);
     const Color background = camera ? camera->backgroundColor : Color{0.95f, 0.92f, 0.85f, 1};
     const bool bars = area.width < dw || area.height < dh;
     painter_->Clear(bars ? kBars : background);
     const SDL_Rect view{area.x, area.y, area.width, area.height};
-    SDL_RenderSetViewport(renderer_.get(), &view);
+    compositor_->SetViewport(&view);
     if (bars) painter_->Fill(background);
     if (camera && world.screen.height > 0 && camera->orthographicSize > 0) {
         const float ppu = static_cast<float>(world.screen.height) / (2 * camera->orthographicSize);
@@ -191,7 +197,7 @@ void Desktop::Draw(const World& world) {
         DrawScene(world, ctx);
         DrawInterface(world, ctx);
     }
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    compositor_->SetViewport(nullptr);
     painter_->EndFrame();
     text_->EndFrame();
     icons_->EndFrame();
@@ -206,14 +212,13 @@ void Desktop::DrawNotice(std::string_view line) {
     style.color = {1.0f, 0.96f, 0.88f, 1};
     // A long line (a path in it, say) shrinks to fit the window.
     while (style.pixels > 10 && text_->Measure(line, style).x > w - 32) --style.pixels;
-    const SDL_Rect band{0, 0, w, text_->Measure(line, style).y + 14};
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_.get(), 48, 26, 22, 225);
-    SDL_RenderFillRect(renderer_.get(), &band);
-    text_->Draw(line, static_cast<float>(w) / 2, static_cast<float>(band.h) / 2, style);
+    const SDL_FRect band{0, 0, static_cast<float>(w), static_cast<float>(text_->Measure(line, style).y + 14)};
+    compositor_->Fill({48, 26, 22, 225}, true, &band);
+    text_->Draw(line, static_cast<float>(w) / 2, band.h / 2, style);
 }
 
-bool Desktop::Capture(Frame& out, std::string& error) const {
+bool Desktop::Capture(Frame& out, std::string& error) {
+    compositor_->Compose();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     out.width = w;
@@ -236,7 +241,9 @@ bool Desktop::DrawContactSheet(Frame& out, std::string& error, int smallBox) {
     const int rows = std::max(1, (static_cast<int>(names.size()) + kColumns - 1) / kColumns);
     SDL_SetWindowSize(window_.get(), kColumns * kCellW, rows * kCellH);
     SDL_PumpEvents();
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    compositor_->Begin(w, h);
     painter_->Clear({0.93f, 0.91f, 0.87f, 1});
     DrawContext ctx{*painter_, *text_, *icons_, looks_, missingLooks_, nullptr, 1, 1};
     TextStyle caption;
@@ -262,7 +269,10 @@ bool Desktop::DrawContactSheet(Frame& out, std::string& error, int smallBox) {
     return Capture(out, error);
 }
 
-void Desktop::Present() { SDL_RenderPresent(renderer_.get()); }
+// A frame that changed nothing is not sent to the screen again.
+void Desktop::Present() {
+    if (compositor_->Compose()) SDL_RenderPresent(renderer_.get());
+}
 
 void Desktop::PlaySounds(const World& world) {
     if (sound_) sound_->Play(world.soundCues);

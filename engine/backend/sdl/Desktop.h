@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Tone.h"
+#include "engine/backend/sdl/Compositor.h"
 #include "engine/backend/sdl/IconRenderer.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -61,13 +62,14 @@ public:
     // area's size, pointer positions counted from its corner. False once the window has been
     // closed.
     bool PumpEvents(World& world);
-    // Draws the world into the back buffer; Present shows it.
+    // Draws the world into the back buffer, only where it differs from the frame shown
+    // before; Present shows it.
     void Draw(const World& world);
     // One line of text over the top of the drawn frame, light on a dark band: a notice the
     // player should read whatever the scene shows.
     void DrawNotice(std::string_view line);
     // The frame drawn last, before it is presented.
-    bool Capture(Frame& out, std::string& error) const;
+    bool Capture(Frame& out, std::string& error);
     void Present();
     void PlaySounds(const World& world);
 
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<SubsystemGuard> video_;
     WindowPtr window_;
     RendererPtr renderer_;
+    std::unique_ptr<Compositor> compositor_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<IconRenderer> icons_;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kEmojiPixels = 109;
 }  // namespace
 
-IconRenderer::IconRenderer(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer) {
+IconRenderer::IconRenderer(Compositor& out, const std::string& fontPath) : out_(out) {
     std::error_code ec;
     if (!ttf_.ok() || !std::filesystem::exists(fontPath, ec)) {
         std::fprintf(stderr, "restaurant: icons are off: no colour-emoji font at %s (install fonts-noto-color-emoji)\n",
@@ -67,24 +67,20 @@ void IconRenderer::Draw(std::string_view icon, float x, float y, float w, float 
             from = half.get();
         }
         if (SDL_SoftStretchLinear(from, nullptr, scaled.get(), nullptr) != 0) return;
-        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, scaled.get()));
+        TexturePtr texture(SDL_CreateTextureFromSurface(out_.renderer(), scaled.get()));
         if (!texture) return;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        it = sized_.emplace(key, Sized{std::move(texture), tw, th, frame_}).first;
+        it = sized_.emplace(key, Sized{std::move(texture), out_.NewTextureId(), tw, th, frame_}).first;
     }
     Sized& s = it->second;
     s.usedInFrame = frame_;
     auto u = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    SDL_SetTextureColorMod(s.texture.get(), u(color.r), u(color.g), u(color.b));
-    SDL_SetTextureAlphaMod(s.texture.get(), u(color.a));
     const SDL_FRect dst{std::round(x - static_cast<float>(s.w) / 2), std::round(y - static_cast<float>(s.h) / 2),
                         static_cast<float>(s.w), static_cast<float>(s.h)};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (std::abs(degrees) < 0.01f && flip == 0)
-        SDL_RenderCopyF(renderer_, s.texture.get(), nullptr, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, s.texture.get(), nullptr, &dst, -degrees, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    const SDL_Color mod{u(color.r), u(color.g), u(color.b), u(color.a)};
+    out_.Copy(s.texture.get(), s.id, dst, mod, std::abs(degrees) < 0.01f ? 0.0 : -degrees,
+              static_cast<SDL_RendererFlip>(flip));
 }
 
 void IconRenderer::EndFrame() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/backend/sdl/Compositor.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Math.h"
 
@@ -14,7 +15,7 @@ namespace engine::sdl {
 // it says so once and draws no icons.
 class IconRenderer {
 public:
-    IconRenderer(SDL_Renderer* renderer, const std::string& fontPath);
+    IconRenderer(Compositor& out, const std::string& fontPath);
     bool available() const { return font_ != nullptr; }
     // Draws the icon as large as fits a w x h box centred on (x, y), turned `degrees`
     // counter-clockwise, in `color` (white keeps the icon's own colours).
@@ -28,12 +29,13 @@ public:
 private:
     struct Sized {
         TexturePtr texture;
+        std::uint64_t id = 0;
         int w = 0, h = 0;
         std::uint64_t usedInFrame = 0;
     };
     SDL_Surface* source(std::string_view icon);
 
-    SDL_Renderer* renderer_;
+    Compositor& out_;
     TtfGuard ttf_;
     FontPtr font_;
     std::unordered_map<std::string, SurfacePtr> sources_;  // by icon, at the font's size

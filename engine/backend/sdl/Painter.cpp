@@ -57,34 +57,26 @@ std::vector<SDL_FPoint> offset(const std::vector<SDL_FPoint>& pts, float d) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+Painter::Painter(Compositor& out) : out_(out) {}
 
 void Painter::Clear(const Color& c) const {
-    const SDL_Color s = toSdl(c);
-    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_Color s = toSdl(c);
+    s.a = 255;
+    out_.Fill(s, false);
 }
 
 void Painter::Clip(const ScreenRect* inside) const {
     if (!inside) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        out_.Clip(nullptr);
         return;
     }
     const SDL_Rect r{static_cast<int>(std::floor(inside->x - inside->width / 2)),
                      static_cast<int>(std::floor(inside->y - inside->height / 2)),
                      static_cast<int>(std::ceil(inside->width)), static_cast<int>(std::ceil(inside->height))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    out_.Clip(&r);
 }
 
-void Painter::Fill(const Color& c) const {
-    const SDL_Color s = toSdl(c);
-    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+void Painter::Fill(const Color& c) const { Clear(c); }
 
 // An opaque, unturned rectangle without a rim (walls, floors, counters, dims) is filled
 // straight, without blending: in software drawing, blending large areas is most of a frame.
@@ -96,12 +88,10 @@ bool Painter::fillPlainRect(const ShapeGeometry& g, const Placement& at) const {
     for (const Pt& q : p.outer) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
     for (const Pt& q : p.outer)
         if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) return false;  // not axis-aligned
-    const SDL_Color c = toSdl(p.color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color c = toSdl(p.color);
+    c.a = 255;
     const SDL_FRect r{std::round(at.x + x0), std::round(at.y - y1), std::round(x1 - x0), std::round(y1 - y0)};
-    SDL_RenderFillRectF(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    out_.Fill(c, false, &r);
     return true;
 }
 
@@ -132,7 +122,9 @@ void Painter::strip(const Points& a, const SDL_Color& ca, const Points& b, const
 }
 
 void Painter::flush(SDL_Renderer* target) {
-    if (!indices_.empty())
+    if (!target)
+        out_.Triangles(vertices_, indices_);
+    else if (!indices_.empty())
         SDL_RenderGeometry(target, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     vertices_.clear();
@@ -236,7 +228,7 @@ bool Painter::blit(std::uint64_t key, const Placement& at) {
     c.usedInFrame = frame_;
     const SDL_FRect dst{std::round(at.x - c.originX), std::round(at.y - c.originY), static_cast<float>(c.w),
                         static_cast<float>(c.h)};
-    SDL_RenderCopyF(renderer_, c.texture.get(), nullptr, &dst);
+    out_.Copy(c.texture.get(), c.id, dst, {255, 255, 255, 255});
     return true;
 }
 
@@ -250,7 +242,7 @@ void Painter::keep(std::uint64_t key, const ShapeGeometry& g, const Placement& a
     const int w = static_cast<int>(std::ceil(x1 - x0 + 2 * margin)), h = static_cast<int>(std::ceil(y1 - y0 + 2 * margin));
     if (w <= 0 || h <= 0) return;
     if (static_cast<long long>(w) * h > 4096LL * 4096LL) {  // too big to keep: draw it straight
-        rasterise(renderer_, g, at);
+        rasterise(nullptr, g, at);
         return;
     }
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -261,10 +253,10 @@ void Painter::keep(std::uint64_t key, const ShapeGeometry& g, const Placement& a
     SDL_SetRenderDrawBlendMode(soft.get(), SDL_BLENDMODE_BLEND);
     const float ox = margin - x0, oy = margin - y0;
     rasterise(soft.get(), g, {ox, oy, at.degrees, at.flipX, at.flipY});
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    TexturePtr texture(SDL_CreateTextureFromSurface(out_.renderer(), surface.get()));
     if (!texture) return;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    cache_.emplace(key, Cached{std::move(texture), w, h, ox, oy, 0});
+    cache_.emplace(key, Cached{std::move(texture), out_.NewTextureId(), w, h, ox, oy, 0});
     blit(key, at);
 }
 

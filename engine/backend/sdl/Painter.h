@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/Compositor.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/ShapeGeometry.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +22,7 @@ struct Placement {
 // and then copied wherever it appears, which keeps a frame cheap even without a GPU.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    explicit Painter(Compositor& out);
     void Clear(const Color& c) const;
     // Fills the current viewport with an opaque colour.
     void Fill(const Color& c) const;
@@ -38,6 +39,7 @@ private:
     using Points = std::vector<SDL_FPoint>;
     struct Cached {
         TexturePtr texture;
+        std::uint64_t id = 0;
         int w = 0, h = 0;
         float originX = 0, originY = 0;  // where the shape's centre lies in the texture
         std::uint64_t usedInFrame = 0;
@@ -48,6 +50,7 @@ private:
                                       const Placement& at);
     bool blit(std::uint64_t key, const Placement& at);
     void keep(std::uint64_t key, const ShapeGeometry& g, const Placement& at);
+    // Into `target`, or, with none, straight into the frame.
     void rasterise(SDL_Renderer* target, const ShapeGeometry& g, const Placement& at);
     void convex(const Points& pts, const SDL_Color& c);
     void band(const Points& outer, const Points& inner, const SDL_Color& c);
@@ -55,7 +58,7 @@ private:
     void strip(const Points& a, const SDL_Color& ca, const Points& b, const SDL_Color& cb);
     void flush(SDL_Renderer* target);
 
-    SDL_Renderer* renderer_;
+    Compositor& out_;
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::uint64_t frame_ = 1;
     std::vector<SDL_Vertex> vertices_;

@@ -7,8 +7,8 @@
 
 namespace engine::sdl {
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
-    : renderer_(renderer), paths_{std::move(regularFont), std::move(boldFont)} {
+TextRenderer::TextRenderer(Compositor& out, std::string regularFont, std::string boldFont)
+    : out_(out), paths_{std::move(regularFont), std::move(boldFont)} {
     std::error_code ec;
     if (!ttf_.ok()) {
         std::fprintf(stderr, "restaurant: text is off: the font library did not start (%s)\n", TTF_GetError());
@@ -46,20 +46,24 @@ TextRenderer::Line* TextRenderer::line(std::string_view text, int pixels, bool b
     // White glyphs, coloured at draw time, so one texture serves every colour.
     const SurfacePtr surface(TTF_RenderUTF8_Blended(f, key.substr(0, text.size()).c_str(), {255, 255, 255, 255}));
     if (!surface) return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    TexturePtr texture(SDL_CreateTextureFromSurface(out_.renderer(), surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     Line& l = lines_[key];
-    l = {std::move(texture), surface->w, surface->h, frame_};
+    l = {std::move(texture), out_.NewTextureId(), surface->w, surface->h, frame_};
     return &l;
 }
 
 SDL_Point TextRenderer::Measure(std::string_view text, const TextStyle& style) {
     if (!ok_ || text.empty()) return {0, 0};
-    int w = 0, h = 0;
-    if (TTF_Font* f = font(std::max(4, style.pixels), style.bold, 0))
-        TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
-    return {w, h};
+    const int px = std::max(4, style.pixels);
+    std::string key(text);
+    key += '\x1f' + std::to_string(px) + (style.bold ? "b" : "r");
+    Size& known = sizes_[key];
+    if (known.usedInFrame == 0)
+        if (TTF_Font* f = font(px, style.bold, 0)) TTF_SizeUTF8(f, key.substr(0, text.size()).c_str(), &known.size.x, &known.size.y);
+    known.usedInFrame = frame_;
+    return known.size;
 }
 
 void TextRenderer::Draw(std::string_view text, float x, float y, const TextStyle& style) {
@@ -68,11 +72,9 @@ void TextRenderer::Draw(std::string_view text, float x, float y, const TextStyle
     auto blit = [&](Line* l, const Color& c) {
         if (!l) return;
         auto u = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        SDL_SetTextureColorMod(l->texture.get(), u(c.r), u(c.g), u(c.b));
-        SDL_SetTextureAlphaMod(l->texture.get(), u(c.a));
         const SDL_FRect dst{std::round(x - static_cast<float>(l->w) / 2), std::round(y - static_cast<float>(l->h) / 2),
                             static_cast<float>(l->w), static_cast<float>(l->h)};
-        SDL_RenderCopyF(renderer_, l->texture.get(), nullptr, &dst);
+        out_.Copy(l->texture.get(), l->id, dst, {u(c.r), u(c.g), u(c.b), u(c.a)});
     };
     const int rim = static_cast<int>(std::lround(style.outline));
     if (rim > 0) {
@@ -86,6 +88,7 @@ void TextRenderer::Draw(std::string_view text, float x, float y, const TextStyle
 void TextRenderer::EndFrame() {
     ++frame_;
     std::erase_if(lines_, [&](const auto& kv) { return kv.second.usedInFrame + 120 < frame_; });
+    std::erase_if(sizes_, [&](const auto& kv) { return kv.second.usedInFrame + 120 < frame_; });
 }
 
 }  // namespace engine::sdl

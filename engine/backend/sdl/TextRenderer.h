@@ -6,6 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/backend/sdl/Compositor.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Math.h"
 
@@ -23,7 +24,7 @@ struct TextStyle {
 // in use. Without a font file it says so once and draws no text.
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, std::string regularFont, std::string boldFont);
+    TextRenderer(Compositor& out, std::string regularFont, std::string boldFont);
     bool available() const { return ok_; }
     // Size in pixels of the text as it would be drawn.
     SDL_Point Measure(std::string_view text, const TextStyle& style);
@@ -35,18 +36,24 @@ public:
 private:
     struct Line {
         TexturePtr texture;
+        std::uint64_t id = 0;
         int w = 0, h = 0;
         std::uint64_t usedInFrame = 0;
     };
     TTF_Font* font(int pixels, bool bold, int outline);
     Line* line(std::string_view text, int pixels, bool bold, int outline);
 
-    SDL_Renderer* renderer_;
+    Compositor& out_;
     TtfGuard ttf_;
     std::string paths_[2];
     bool ok_ = false;
     std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
     std::unordered_map<std::string, Line> lines_;
+    struct Size {
+        SDL_Point size{};
+        std::uint64_t usedInFrame = 0;
+    };
+    std::unordered_map<std::string, Size> sizes_;  // measured texts: shaping a line costs more than drawing it
     std::uint64_t frame_ = 1;
 };
 
