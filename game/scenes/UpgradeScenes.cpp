@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/PrefKeyTables.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/progression/TheProductUpgrader.h"
@@ -222,7 +222,7 @@ TheProductUpgrader& item(World& w, const ItemData& d, ScreenRect at) {
     u.lockedProduct = lock.ref();
     u.productName = d.name;
     u.productPrice = d.price;
-    u.unlockAtLevel = pref::KitchenItemFromLevel(d.stem);
+    u.unlockAtLevel = KitchenItemFromLevel(d.stem);
     for (int level = 1; level <= 3; ++level)
         u.productImages[static_cast<std::size_t>(level - 1)] = "upgrade_" + look + "_" + std::to_string(level);
     u.productType = d.type;

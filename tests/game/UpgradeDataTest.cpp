@@ -7,7 +7,7 @@
 
 #include "engine/render/Renderers.h"
 #include "game/UpgradeFixture.h"
-#include "game/common/PrefKeyTables.h"
+#include "game/common/KitchenItems.h"
 
 // The upgrade screens sell what the level scenes use, and unlock each item exactly where the
 // fit-out starts giving it: a base item is never stored at level 0 for a new player, and an
@@ -19,12 +19,12 @@ struct Screen {
     const char* playScene;
     const char* unlockKey;
     int lastLevel;
-    std::span<const game::pref::KitchenItem> items;
+    std::span<const game::KitchenItem> items;
 };
 const Screen kScreens[] = {
-    {"Upgrade", "BurgerGame", "UnlockLevel", 30, game::pref::kBurgerItems},
-    {"DonutUpgrade", "DonutGame", "UnlockDonutLevel", 60, game::pref::kDonutItems},
-    {"PizzaUpgrade", "PizzaGame", "UnlockPizzaLevel", 60, game::pref::kPizzaItems},
+    {"Upgrade", "BurgerGame", "UnlockLevel", 30, game::KitchenItems(game::Restaurant::Burger)},
+    {"DonutUpgrade", "DonutGame", "UnlockDonutLevel", 60, game::KitchenItems(game::Restaurant::Donut)},
+    {"PizzaUpgrade", "PizzaGame", "UnlockPizzaLevel", 60, game::KitchenItems(game::Restaurant::Pizza)},
 };
 
 class UpgradeData : public UpgradeFixture {
@@ -69,7 +69,7 @@ TEST_F(UpgradeData, EveryItemUnlocksWhereTheFitOutGivesIt) {
             items.emplace_back(u->gameObject().name, u->unlockAtLevel);
         for (const auto& [stem, unlockAt] : items) {
             SCOPED_TRACE(std::string(s.scene) + " " + stem + " unlocks at " + std::to_string(unlockAt));
-            EXPECT_EQ(unlockAt, game::pref::KitchenItemFromLevel(stem));
+            EXPECT_EQ(unlockAt, game::KitchenItemFromLevel(stem));
             if (unlockAt == 0) {
                 // A base item: a new player's first level plays it at level 1.
                 EXPECT_TRUE(playsAs(s, 1, 1, stem));
@@ -102,7 +102,7 @@ TEST_F(UpgradeData, EveryItemTheLevelsReadIsSold) {
         loadScreen(s.scene);
         std::set<std::string> sold;
         for (const auto* u : world.FindObjectsOfType<game::TheProductUpgrader>()) sold.insert(u->gameObject().name);
-        for (const game::pref::KitchenItem& item : s.items) {
+        for (const game::KitchenItem& item : s.items) {
             const std::string stem(item.stem);
             // The cola machine is sold once, as the item the fit-out reads; this stem only
             // picks its look.
