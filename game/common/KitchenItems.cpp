@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
+
 namespace game {
 
 namespace {

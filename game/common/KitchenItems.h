@@ -2,14 +2,13 @@
 #include <span>
 #include <string_view>
 
-#include "game/common/PrefKeys.h"
-#include "game/common/ProductTable.h"
-
 // The kitchen items of each restaurant, one row each: what the upgrade screen sells, what
 // a level start gives and at which level, and the bin the kitchen puts out for it. The
 // fit-out, the kitchen builders, the upgrade screens and the art read these rows; an item
 // needs no other list.
 namespace game {
+
+enum class Restaurant;  // ProductTable.h
 
 // The ingredient bin an item puts in its kitchen's row of bins.
 struct ItemBin {

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/common/KitchenItems.h"
+#include "game/common/ProductTable.h"
 
 namespace game::pref {
 

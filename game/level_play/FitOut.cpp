@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheBoostActivator.h"
@@ -62,11 +63,23 @@ public:
         if (prefs_.GetInt(key, 0) == 0) prefs_.SetInt(key, 1);
     }
 
+    // Gives each item of the restaurant whose level is reached, only where it reads 0: one
+    // the player already raised keeps its level.
+    void giveReached(Restaurant r) {
+        for (const KitchenItem& item : KitchenItems(r))
+            if (item.fromLevel > 0 && TheLevelManager::currentLevel >= item.fromLevel) setIfZero(item.stem);
+    }
+
     // A new-item hint starts while its flag is not "Done"; the routine decides what shows.
     void hint(std::string_view flag, Hint routine) {
         if (prefs_.GetString(flag) == pref::kDone) return;
         prefs_.SetString(flag, std::string(pref::kActive));
         gc_.StartRoutine((gc_.*routine)());
+    }
+    // The hint of an item, from the level that gives it. The items are given first: a hint
+    // reads only its flag before it waits.
+    void hintFrom(std::string_view stem, std::string_view flag, Hint routine) {
+        if (TheLevelManager::currentLevel >= KitchenItemFromLevel(stem)) hint(flag, routine);
     }
 
     // A burger item's hint runs while the item is new (level 1). A key left "Active" by a
@@ -130,16 +143,8 @@ public:
 
 void TheGameController::unlockedProducts() {
     FitOut f(*this);
-    const int L = TheLevelManager::currentLevel;
-    if (L >= 4) {
-        // Each hot-dog item is given only where it reads 0: one the player already raised
-        // keeps its level.
-        for (const std::string_view stem : {pref::k01_HotDogFryer, pref::k02_Sausage, pref::k04_HotDogPlate, pref::k03_HotDogBun}) f.setIfZero(stem);
-        f.hint(pref::kGameTutorial_HD.name, &TheGameController::GameTutorial11);
-    }
-    if (L >= 11) f.setIfZero(pref::k05_Ketchup);
-    if (L >= 17) f.setIfZero(pref::k04_Tomato);
-    if (L >= 23) f.setIfZero(pref::k03_Cheese);
+    f.giveReached(Restaurant::Burger);
+    f.hintFrom(pref::k01_HotDogFryer, pref::kGameTutorial_HD.name, &TheGameController::GameTutorial11);
 }
 
 void TheGameController::UpgradeLeveloftheBurgerGame() {
@@ -203,15 +208,7 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
 
 void TheGameController::unlockedDonutProducts() {
     FitOut f(*this);
-    const int L = TheLevelManager::currentLevel;
-    if (L >= 4) f.setIfZero(pref::k08_ChocoBowl);
-    if (L >= 12) f.setIfZero(pref::k09_ChocoSprink);
-    if (L >= 24) f.setIfZero(pref::k01_StrawBowl);
-    if (L >= 35) f.setIfZero(pref::k02_StrawSprink);
-    if (L >= 45) {
-        f.setIfZero(pref::k07_Glass);
-        f.setIfZero(pref::k04_JuicerMachine);
-    }
+    f.giveReached(Restaurant::Donut);
 }
 
 void TheGameController::UpgradeLeveloftheDonutGame() {
@@ -299,28 +296,13 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
 
 void TheGameController::unlockedPizzaProducts() {
     FitOut f(*this);
-    const int L = TheLevelManager::currentLevel;
-    if (L >= 6) {
-        f.setIfZero(pref::k03_Chicken);
-        f.hint(pref::kGameTutorial_Chick.name, &TheGameController::PizzaGameTutorial04);
-    }
-    if (L >= 15) {
-        f.setIfZero(pref::k04_PSausage);
-        f.hint(pref::kGameTutorial_Sausage.name, &TheGameController::PizzaGameTutorial05);
-    }
-    if (L >= 39) {
-        // Each vegetable item is given only where it reads 0: a raised one keeps its level.
-        for (const std::string_view stem : {pref::k07_Veges, pref::k07_Olives, pref::k07_Mushrooms}) f.setIfZero(stem);
-        f.hint(pref::kGameTutorial_Veg.name, &TheGameController::PizzaGameTutorial08);
-    }
-    if (L >= 22) {
-        f.setIfZero(pref::k05_Prowns);
-        f.hint(pref::kGameTutorial_Prown.name, &TheGameController::PizzaGameTutorial06);
-    }
-    if (L >= 31) {
-        f.setIfZero(pref::k06_Meat);
-        f.hint(pref::kGameTutorial_Meat.name, &TheGameController::PizzaGameTutorial07);
-    }
+    f.giveReached(Restaurant::Pizza);
+    // In this order, the vegetables' before the prawns' and the meat's.
+    f.hintFrom(pref::k03_Chicken, pref::kGameTutorial_Chick.name, &TheGameController::PizzaGameTutorial04);
+    f.hintFrom(pref::k04_PSausage, pref::kGameTutorial_Sausage.name, &TheGameController::PizzaGameTutorial05);
+    f.hintFrom(pref::k07_Veges, pref::kGameTutorial_Veg.name, &TheGameController::PizzaGameTutorial08);
+    f.hintFrom(pref::k05_Prowns, pref::kGameTutorial_Prown.name, &TheGameController::PizzaGameTutorial06);
+    f.hintFrom(pref::k06_Meat, pref::kGameTutorial_Meat.name, &TheGameController::PizzaGameTutorial07);
 }
 
 void TheGameController::UpgradeLevelofthePizzaGame() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/TheUpgradeManager.h"

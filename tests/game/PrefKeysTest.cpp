@@ -7,6 +7,7 @@
 #include "game/common/KitchenItems.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/progression/FinishedTutorials.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/render/Renderers.h"
 #include "game/UpgradeFixture.h"
 #include "game/common/KitchenItems.h"
+#include "game/common/ProductTable.h"
 
 // The upgrade screens sell what the level scenes use, and unlock each item exactly where the
 // fit-out starts giving it: a base item is never stored at level 0 for a new player, and an
