@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/UpgradeFixture.h"
 #include "game/common/KitchenItems.h"
 #include "game/common/ProductTable.h"
+#include "game/kitchen/TheIngredientController.h"
 
 // The upgrade screens sell what the level scenes use, and unlock each item exactly where the
 // fit-out starts giving it: a base item is never stored at level 0 for a new player, and an
@@ -111,6 +113,45 @@ TEST_F(UpgradeData, EveryItemTheLevelsReadIsSold) {
             const bool read = levelStart(s, s.lastLevel, 2, stem) != levelStart(s, s.lastLevel, -1, stem);
             EXPECT_EQ(sold.contains(stem), read) << s.scene << " " << stem;
         }
+    }
+}
+
+
+// The kitchen-item rows are what the screens price and the kitchens read. Every item on sale
+// has its priced card and is read by its kitchen: a bin follows it, or raising it
+// changes what a level start sets up. Every bin a kitchen puts out follows an item priced on
+// its restaurant's screen, and every card is an item's row.
+TEST_F(UpgradeData, EveryItemOnSaleIsReadByItsKitchenAndEveryBinFollowsAPricedItem) {
+    for (const Screen& s : kScreens) {
+        SCOPED_TRACE(s.scene);
+        world.prefs.Replace({});
+        loadScreen(s.scene);
+        std::map<std::string, int> priced;
+        for (const auto* u : world.FindObjectsOfType<game::TheProductUpgrader>())
+            priced.emplace(u->gameObject().name, u->productPrice);
+
+        world.prefs.Replace({});
+        game::TheLevelManager::currentLevel = s.lastLevel;
+        load(s.playScene);
+        std::set<std::string> followed;
+        for (const engine::GameObject* o : world.objects())
+            if (const auto* bin = o->GetComponent<game::TheIngredientController>()) followed.insert(bin->ingredientName);
+        EXPECT_FALSE(followed.empty());
+        for (const std::string& stem : followed)
+            EXPECT_TRUE(priced.contains(stem)) << "a bin follows " << stem << ", which the screen does not price";
+
+        std::set<std::string> rows;
+        for (const game::KitchenItem& item : s.items) {
+            const std::string stem(item.stem);
+            rows.insert(stem);
+            EXPECT_EQ(priced.contains(stem), item.onSale()) << stem;
+            if (!item.onSale()) continue;
+            EXPECT_GT(priced.at(stem), 0) << stem << " is on sale with no price";
+            const bool read = followed.contains(stem) ||
+                              levelStart(s, s.lastLevel, 2, stem) != levelStart(s, s.lastLevel, -1, stem);
+            EXPECT_TRUE(read) << stem << " is on sale and its kitchen does not read it";
+        }
+        for (const auto& [stem, price] : priced) EXPECT_TRUE(rows.contains(stem)) << stem << " has a card and no row";
     }
 }
 
