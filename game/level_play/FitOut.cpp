@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,8 @@ public:
     explicit FitOut(TheGameController& gc) : gc_(gc), prefs_(gc.world().prefs) {}
 
     // The stored level of an item, or -1 (logged) when it lies outside 0 to 3.
-    int level(std::string_view stem, int defaultLevel) const {
+    int level(std::string_view stem, int defaultLevel) {
+        read_.insert(stem);
         const std::string key = itemLevelKey(stem);
         const int v = prefs_.GetInt(key, defaultLevel);
         if (v < 0 || v > 3) {
@@ -56,6 +58,27 @@ public:
             return -1;
         }
         return v;
+    }
+
+    // A bin item at its stored level: an item the restaurant has from the start reads 1 by
+    // default and a stored 0 leaves the scene as it is; one given later reads 0, which hides
+    // its bin. A level writes the coins of the bin's dish, which rise by 2 a level from the
+    // row's level-1 coins, as its upgrade screen shows them.
+    int bin(std::string_view stem, const engine::ObjRef& binObject) {
+        const KitchenItem* item = FindKitchenItem(stem);
+        if (!item) return -1;
+        const int l = level(stem, item->fromLevel > 0 ? 0 : 1);
+        if (l == 0 && item->fromLevel > 0) setActive(binObject, false);
+        if (l > 0 && item->bin.productID > 0) storeCoin(prefs_, item->bin.productID, l, item->coins + 2 * (l - 1));
+        return l;
+    }
+    // The bins of the restaurant's items the fit-out has no step of its own for.
+    void otherBins(Restaurant r) {
+        for (const KitchenItem& item : KitchenItems(r)) {
+            if (item.bin.name.empty() || read_.contains(item.stem)) continue;
+            engine::GameObject* o = gc_.world().Find(item.bin.name);
+            bin(item.stem, o ? o->ref() : engine::ObjRef{});
+        }
     }
 
     void setIfZero(std::string_view stem) {
@@ -135,6 +158,7 @@ public:
 
     TheGameController& gc_;
     engine::PreferenceStore& prefs_;
+    std::set<std::string_view, std::less<>> read_;  // the items whose level was read
 };
 
 }  // namespace
@@ -158,16 +182,14 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 3: prefs.SetFloat(pref::kHotDogTime.name, cookTime(3)); break;
         default: break;
     }
-    if (const int l = f.level(pref::k02_Sausage, 0); l == 0) setActive(ingrd_Hotdogs, false);
-    else if (l > 0) storeCoin(prefs, kSausageID, l, 3 + 2 * l);
+    f.bin(pref::k02_Sausage, ingrd_Hotdogs);
     switch (f.level(pref::k04_HotDogPlate, 0)) {
         case 0: f.hide(allHotdogPlates, {0, 1, 2}, "allHotdogPlates"); break;
         case 1: f.hide(allHotdogPlates, {1, 2}, "allHotdogPlates"); break;
         case 2: f.hide(allHotdogPlates, {2}, "allHotdogPlates"); break;
         default: break;
     }
-    if (const int l = f.level(pref::k03_HotDogBun, 0); l == 0) setActive(ingrd_HotdogBun, false);
-    else if (l > 0) storeCoin(prefs, kHotDogID, l, 1 + 2 * l);
+    f.bin(pref::k03_HotDogBun, ingrd_HotdogBun);
 
     // Base items: a stored 0 leaves the scene as it is.
     switch (f.level(pref::k01_BurgerFryer, 1)) {
@@ -176,13 +198,13 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 3: prefs.SetFloat(pref::kKebabTime.name, cookTime(3)); break;
         default: break;
     }
-    if (const int l = f.level(pref::k02_Kebab, 1); l > 0) storeCoin(prefs, kKebabID, l, 3 + 2 * l);
+    f.bin(pref::k02_Kebab, {});
     switch (f.level(pref::k04_BurgerPlate, 1)) {
         case 1: f.hide(allBurgerPlates, {1, 2}, "allBurgerPlates"); break;
         case 2: f.hide(allBurgerPlates, {2}, "allBurgerPlates"); break;
         default: break;
     }
-    if (const int l = f.level(pref::k03_BurgerBun, 1); l > 0) storeCoin(prefs, kBurgerID, l, 1 + 2 * l);
+    f.bin(pref::k03_BurgerBun, {});
     if (const int l = f.level(pref::k01_ColaMachine, 1); l > 0) {
         if (l == 1) f.hide(allColaGlass, {1, 2}, "allColaGlass");
         if (l == 2) f.hide(allColaGlass, {2}, "allColaGlass");
@@ -190,18 +212,13 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
     }
     if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, kCokeID, l, 3 + 2 * l);
 
-    const int ketchup = f.level(pref::k05_Ketchup, 0);
-    if (ketchup == 0) setActive(ingrd_Ketchup, false);
-    if (ketchup > 0) storeCoin(prefs, kHotDogKetchupID, ketchup, 1 + 2 * ketchup);
+    const int ketchup = f.bin(pref::k05_Ketchup, ingrd_Ketchup);
     f.hintAtLevelOne(ketchup, pref::kGameTutorial_K, &TheGameController::GameTutorial08);
-    const int cheese = f.level(pref::k03_Cheese, 0);
-    if (cheese == 0) setActive(ingrd_Cheese, false);
-    if (cheese > 0) storeCoin(prefs, kBurgerCheeseID, cheese, 1 + 2 * cheese);
+    const int cheese = f.bin(pref::k03_Cheese, ingrd_Cheese);
     f.hintAtLevelOne(cheese, pref::kGameTutorial_C, &TheGameController::GameTutorial10);
-    const int tomato = f.level(pref::k04_Tomato, 0);
-    if (tomato == 0) setActive(ingrd_Tomato, false);
-    if (tomato > 0) storeCoin(prefs, kBurgerTomatoID, tomato, 1 + 2 * tomato);
+    const int tomato = f.bin(pref::k04_Tomato, ingrd_Tomato);
     f.hintAtLevelOne(tomato, pref::kGameTutorial_T, &TheGameController::GameTutorial09);
+    f.otherBins(Restaurant::Burger);
 }
 
 // --- donut
@@ -215,7 +232,7 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     FitOut f(*this);
     engine::PreferenceStore& prefs = world().prefs;
 
-    if (const int l = f.level(pref::k06_Donut, 1); l > 0) storeCoin(prefs, kDonutID, l, 1 + 2 * l);
+    f.bin(pref::k06_Donut, {});
     switch (f.level(pref::k05_DonutFryer, 1)) {
         case 1:
             f.looks(DonutFryers, fryerSprites, {{0, 0}, {1, 1}}, "DonutFryers");
@@ -266,30 +283,25 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     struct Bowl {
         std::string_view stem;
         engine::ObjRef bin;
-        int productID;
         std::string_view flag;
         Hint hint;
     };
     const Bowl bowls[] = {
-        {pref::k08_ChocoBowl, ingrd_HotdogBun, kChocoID, pref::kDonutGameTutorial_C.name,
+        {pref::k08_ChocoBowl, ingrd_HotdogBun, pref::kDonutGameTutorial_C.name,
          &TheGameController::DonutGameTutorial05},
-        {pref::k01_StrawBowl, ingrd_BurgerBun, kStrawID, pref::kDonutGameTutorial_S.name,
+        {pref::k01_StrawBowl, ingrd_BurgerBun, pref::kDonutGameTutorial_S.name,
          &TheGameController::DonutGameTutorial07},
-        {pref::k09_ChocoSprink, ingrd_Hotdogs, kChocoSprinkID, pref::kDonutGameTutorial_CC.name,
+        {pref::k09_ChocoSprink, ingrd_Hotdogs, pref::kDonutGameTutorial_CC.name,
          &TheGameController::DonutGameTutorial06},
-        {pref::k02_StrawSprink, ingrd_Burgers, kStrawSprinkID, pref::kDonutGameTutorial_SR.name,
+        {pref::k02_StrawSprink, ingrd_Burgers, pref::kDonutGameTutorial_SR.name,
          &TheGameController::DonutGameTutorial08},
     };
     for (const Bowl& b : bowls) {
-        const int l = f.level(b.stem, 0);
-        if (l == 0) setActive(b.bin, false);
-        if (l < 1) continue;
-        storeCoin(prefs, b.productID, l, 1 + 2 * l);
-        if (l == 1) {
-            setActive(b.bin, true);
-            f.hint(b.flag, b.hint);
-        }
+        if (f.bin(b.stem, b.bin) != 1) continue;
+        setActive(b.bin, true);
+        f.hint(b.flag, b.hint);
     }
+    f.otherBins(Restaurant::Donut);
 }
 
 // --- pizza
