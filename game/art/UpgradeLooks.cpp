@@ -1,7 +1,11 @@
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/art/ArtTables.h"
+#include "game/common/KitchenItems.h"
+#include "game/common/ProductTable.h"
 
 namespace game::art {
 
@@ -74,17 +78,28 @@ void AddUpgradeLooks(LookBook& book) {
     } machines[] = {{"cola_machine", {0.80f, 0.18f, 0.16f, 1}, "🥤"},
                     {"juicer", {0.96f, 0.56f, 0.66f, 1}, "🧋"},
                     {"dispenser", {0.20f, 0.55f, 0.85f, 1}, "🧃"}};
-    for (int level = 1; level <= 3; ++level) {
-        const std::string suffix = "_" + std::to_string(level);
-        for (const auto& i : items) book["upgrade_" + std::string(i.look) + suffix] = itemAt(i.icons, level);
+    // The card pictures of every item on sale, under its row's look. A look none of the lists
+    // draws stays missing, for the art check to name.
+    const auto card = [&](std::string_view look, int level) -> std::optional<Look> {
+        for (const auto& i : items)
+            if (i.look == look) return itemAt(i.icons, level);
         // the sausages, which the icon font has only as a whole hot dog, drawn
-        book["upgrade_sausage" + suffix] = itemAt({}, level, SausageParts(0, -0.02f, 0.6f));
-        std::vector<LookPart> grill = SausageParts(-0.2f, -0.02f, 0.4f);
-        grill.push_back(Icon("🔥", 0.2f, -0.02f, 0.5f));
-        book["upgrade_sausage_grill" + suffix] = itemAt({}, level, grill);
-        book["upgrade_pizza_sausage" + suffix] = itemAt({}, level, SausageSlices(0, -0.02f, 0.6f));
-        for (const auto& m : machines) book["upgrade_" + std::string(m.look) + suffix] = machineAt(m.body, m.icon, level);
-    }
+        if (look == "sausage") return itemAt({}, level, SausageParts(0, -0.02f, 0.6f));
+        if (look == "sausage_grill") {
+            std::vector<LookPart> grill = SausageParts(-0.2f, -0.02f, 0.4f);
+            grill.push_back(Icon("🔥", 0.2f, -0.02f, 0.5f));
+            return itemAt({}, level, grill);
+        }
+        if (look == "pizza_sausage") return itemAt({}, level, SausageSlices(0, -0.02f, 0.6f));
+        for (const auto& m : machines)
+            if (m.look == look) return machineAt(m.body, m.icon, level);
+        return std::nullopt;
+    };
+    for (const Restaurant r : {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza})
+        for (const KitchenItem& item : KitchenItems(r))
+            for (int level = 1; level <= 3 && item.onSale(); ++level)
+                if (std::optional<Look> look = card(item.look, level))
+                    book["upgrade_" + std::string(item.look) + "_" + std::to_string(level)] = std::move(*look);
 }
 
 }  // namespace game::art

@@ -3,6 +3,9 @@
 #include <span>
 #include <type_traits>
 
+#include "game/common/KitchenItems.h"
+#include "game/common/ProductTable.h"
+
 namespace game::pref {
 
 namespace {
@@ -22,15 +25,6 @@ void addLines(std::vector<std::string>& out, std::string_view prefix, int first,
 }
 
 }  // namespace
-
-int KitchenItemFromLevel(std::string_view stem) {
-    for (const std::span<const KitchenItem> items :
-         {std::span<const KitchenItem>(kBurgerItems), std::span<const KitchenItem>(kDonutItems),
-          std::span<const KitchenItem>(kPizzaItems)})
-        for (const KitchenItem& item : items)
-            if (item.stem == stem) return item.fromLevel;
-    return -1;
-}
 
 std::vector<std::string> CoinTemplateNames() {
     std::vector<std::string> out;
@@ -90,9 +84,7 @@ std::vector<KeyInfo> AllKeys() {
             add(ItemPrice(item.stem));
         }
     };
-    addItems(kBurgerItems);
-    addItems(kDonutItems);
-    addItems(kPizzaItems);
+    for (const Restaurant r : {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza}) addItems(KitchenItems(r));
     for (const std::string& t : CoinTemplateNames()) add(ProductCoin(t));
     return out;
 }

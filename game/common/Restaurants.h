@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ namespace game {
 enum class Restaurant { Burger, Donut, Pizza };
 inline constexpr Restaurant kAllRestaurants[] = {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza};
 
-// Everything that tells one restaurant from another, but for its kitchen items and its level
-// rows, which keep tables of their own.
+// Everything that tells one restaurant from another. Its kitchen items and its level rows keep
+// tables of their own; `items()` reaches the first.
 struct RestaurantInfo {
     Restaurant restaurant;
     std::string_view title;         // the map's title; the upgrade screen's adds " Upgrades"
@@ -42,6 +43,8 @@ struct RestaurantInfo {
     engine::Color playWall;
     std::array<std::string_view, 6> customerNames;  // the play scene's customer templates
     bool cars;                                      // cars pass behind the dining room
+
+    std::span<const KitchenItem> items() const { return KitchenItems(restaurant); }
 };
 
 const RestaurantInfo& InfoOf(Restaurant r);

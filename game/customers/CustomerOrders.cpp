@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
 #include "game/progression/TheLevelManager.h"
@@ -112,7 +113,8 @@ void TheCustomerController::CustomerOrders() {
             prefs.SetString(pref::kBurgerTutorial.name, std::string(pref::kDone));
         } else if (burger && L == 1 && !tutorialDone(pref::kGameTutorial.name) && !tutorialDone(pref::kCokeTutorial.name)) {
             s = 1;
-        } else if (donut && L == 45 && !tutorialDone(pref::kDonutGameTutorial_Shaker.name)) {
+        } else if (donut && L == KitchenItemFromLevel(pref::k04_JuicerMachine) &&
+                   !tutorialDone(pref::kDonutGameTutorial_Shaker.name)) {
             s = 7;
             prefs.SetString(pref::kDonutGameTutorial_Shaker.name, std::string(pref::kDone));
         } else if (pizza && w.random.Range(0, 99) < 30) {

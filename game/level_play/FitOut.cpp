@@ -1,9 +1,11 @@
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheBoostActivator.h"
@@ -46,7 +48,8 @@ public:
     explicit FitOut(TheGameController& gc) : gc_(gc), prefs_(gc.world().prefs) {}
 
     // The stored level of an item, or -1 (logged) when it lies outside 0 to 3.
-    int level(std::string_view stem, int defaultLevel) const {
+    int level(std::string_view stem, int defaultLevel) {
+        read_.insert(stem);
         const std::string key = itemLevelKey(stem);
         const int v = prefs_.GetInt(key, defaultLevel);
         if (v < 0 || v > 3) {
@@ -57,9 +60,37 @@ public:
         return v;
     }
 
+    // A bin item at its stored level: an item the restaurant has from the start reads 1 by
+    // default and a stored 0 leaves the scene as it is; one given later reads 0, which hides
+    // its bin. A level writes the coins of the bin's dish, which rise by 2 a level from the
+    // row's level-1 coins, as its upgrade screen shows them.
+    int bin(std::string_view stem, const engine::ObjRef& binObject) {
+        const KitchenItem* item = FindKitchenItem(stem);
+        if (!item) return -1;
+        const int l = level(stem, item->fromLevel > 0 ? 0 : 1);
+        if (l == 0 && item->fromLevel > 0) setActive(binObject, false);
+        if (l > 0 && item->bin.productID > 0) storeCoin(prefs_, item->bin.productID, l, item->coins + 2 * (l - 1));
+        return l;
+    }
+    // The bins of the restaurant's items the fit-out has no step of its own for.
+    void otherBins(Restaurant r) {
+        for (const KitchenItem& item : KitchenItems(r)) {
+            if (item.bin.name.empty() || read_.contains(item.stem)) continue;
+            engine::GameObject* o = gc_.world().Find(item.bin.name);
+            bin(item.stem, o ? o->ref() : engine::ObjRef{});
+        }
+    }
+
     void setIfZero(std::string_view stem) {
         const std::string key = itemLevelKey(stem);
         if (prefs_.GetInt(key, 0) == 0) prefs_.SetInt(key, 1);
+    }
+
+    // Gives each item of the restaurant whose level is reached, only where it reads 0: one
+    // the player already raised keeps its level.
+    void giveReached(Restaurant r) {
+        for (const KitchenItem& item : KitchenItems(r))
+            if (item.fromLevel > 0 && TheLevelManager::currentLevel >= item.fromLevel) setIfZero(item.stem);
     }
 
     // A new-item hint starts while its flag is not "Done"; the routine decides what shows.
@@ -67,6 +98,11 @@ public:
         if (prefs_.GetString(flag) == pref::kDone) return;
         prefs_.SetString(flag, std::string(pref::kActive));
         gc_.StartRoutine((gc_.*routine)());
+    }
+    // The hint of an item, from the level that gives it. The items are given first: a hint
+    // reads only its flag before it waits.
+    void hintFrom(std::string_view stem, std::string_view flag, Hint routine) {
+        if (TheLevelManager::currentLevel >= KitchenItemFromLevel(stem)) hint(flag, routine);
     }
 
     // A burger item's hint runs while the item is new (level 1). A key left "Active" by a
@@ -122,6 +158,7 @@ public:
 
     TheGameController& gc_;
     engine::PreferenceStore& prefs_;
+    std::set<std::string_view, std::less<>> read_;  // the items whose level was read
 };
 
 }  // namespace
@@ -130,16 +167,8 @@ public:
 
 void TheGameController::unlockedProducts() {
     FitOut f(*this);
-    const int L = TheLevelManager::currentLevel;
-    if (L >= 4) {
-        // Each hot-dog item is given only where it reads 0: one the player already raised
-        // keeps its level.
-        for (const std::string_view stem : {pref::k01_HotDogFryer, pref::k02_Sausage, pref::k04_HotDogPlate, pref::k03_HotDogBun}) f.setIfZero(stem);
-        f.hint(pref::kGameTutorial_HD.name, &TheGameController::GameTutorial11);
-    }
-    if (L >= 11) f.setIfZero(pref::k05_Ketchup);
-    if (L >= 17) f.setIfZero(pref::k04_Tomato);
-    if (L >= 23) f.setIfZero(pref::k03_Cheese);
+    f.giveReached(Restaurant::Burger);
+    f.hintFrom(pref::k01_HotDogFryer, pref::kGameTutorial_HD.name, &TheGameController::GameTutorial11);
 }
 
 void TheGameController::UpgradeLeveloftheBurgerGame() {
@@ -153,16 +182,14 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 3: prefs.SetFloat(pref::kHotDogTime.name, cookTime(3)); break;
         default: break;
     }
-    if (const int l = f.level(pref::k02_Sausage, 0); l == 0) setActive(ingrd_Hotdogs, false);
-    else if (l > 0) storeCoin(prefs, kSausageID, l, 3 + 2 * l);
+    f.bin(pref::k02_Sausage, ingrd_Hotdogs);
     switch (f.level(pref::k04_HotDogPlate, 0)) {
         case 0: f.hide(allHotdogPlates, {0, 1, 2}, "allHotdogPlates"); break;
         case 1: f.hide(allHotdogPlates, {1, 2}, "allHotdogPlates"); break;
         case 2: f.hide(allHotdogPlates, {2}, "allHotdogPlates"); break;
         default: break;
     }
-    if (const int l = f.level(pref::k03_HotDogBun, 0); l == 0) setActive(ingrd_HotdogBun, false);
-    else if (l > 0) storeCoin(prefs, kHotDogID, l, 1 + 2 * l);
+    f.bin(pref::k03_HotDogBun, ingrd_HotdogBun);
 
     // Base items: a stored 0 leaves the scene as it is.
     switch (f.level(pref::k01_BurgerFryer, 1)) {
@@ -171,13 +198,13 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 3: prefs.SetFloat(pref::kKebabTime.name, cookTime(3)); break;
         default: break;
     }
-    if (const int l = f.level(pref::k02_Kebab, 1); l > 0) storeCoin(prefs, kKebabID, l, 3 + 2 * l);
+    f.bin(pref::k02_Kebab, {});
     switch (f.level(pref::k04_BurgerPlate, 1)) {
         case 1: f.hide(allBurgerPlates, {1, 2}, "allBurgerPlates"); break;
         case 2: f.hide(allBurgerPlates, {2}, "allBurgerPlates"); break;
         default: break;
     }
-    if (const int l = f.level(pref::k03_BurgerBun, 1); l > 0) storeCoin(prefs, kBurgerID, l, 1 + 2 * l);
+    f.bin(pref::k03_BurgerBun, {});
     if (const int l = f.level(pref::k01_ColaMachine, 1); l > 0) {
         if (l == 1) f.hide(allColaGlass, {1, 2}, "allColaGlass");
         if (l == 2) f.hide(allColaGlass, {2}, "allColaGlass");
@@ -185,40 +212,27 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
     }
     if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, kCokeID, l, 3 + 2 * l);
 
-    const int ketchup = f.level(pref::k05_Ketchup, 0);
-    if (ketchup == 0) setActive(ingrd_Ketchup, false);
-    if (ketchup > 0) storeCoin(prefs, kHotDogKetchupID, ketchup, 1 + 2 * ketchup);
+    const int ketchup = f.bin(pref::k05_Ketchup, ingrd_Ketchup);
     f.hintAtLevelOne(ketchup, pref::kGameTutorial_K, &TheGameController::GameTutorial08);
-    const int cheese = f.level(pref::k03_Cheese, 0);
-    if (cheese == 0) setActive(ingrd_Cheese, false);
-    if (cheese > 0) storeCoin(prefs, kBurgerCheeseID, cheese, 1 + 2 * cheese);
+    const int cheese = f.bin(pref::k03_Cheese, ingrd_Cheese);
     f.hintAtLevelOne(cheese, pref::kGameTutorial_C, &TheGameController::GameTutorial10);
-    const int tomato = f.level(pref::k04_Tomato, 0);
-    if (tomato == 0) setActive(ingrd_Tomato, false);
-    if (tomato > 0) storeCoin(prefs, kBurgerTomatoID, tomato, 1 + 2 * tomato);
+    const int tomato = f.bin(pref::k04_Tomato, ingrd_Tomato);
     f.hintAtLevelOne(tomato, pref::kGameTutorial_T, &TheGameController::GameTutorial09);
+    f.otherBins(Restaurant::Burger);
 }
 
 // --- donut
 
 void TheGameController::unlockedDonutProducts() {
     FitOut f(*this);
-    const int L = TheLevelManager::currentLevel;
-    if (L >= 4) f.setIfZero(pref::k08_ChocoBowl);
-    if (L >= 12) f.setIfZero(pref::k09_ChocoSprink);
-    if (L >= 24) f.setIfZero(pref::k01_StrawBowl);
-    if (L >= 35) f.setIfZero(pref::k02_StrawSprink);
-    if (L >= 45) {
-        f.setIfZero(pref::k07_Glass);
-        f.setIfZero(pref::k04_JuicerMachine);
-    }
+    f.giveReached(Restaurant::Donut);
 }
 
 void TheGameController::UpgradeLeveloftheDonutGame() {
     FitOut f(*this);
     engine::PreferenceStore& prefs = world().prefs;
 
-    if (const int l = f.level(pref::k06_Donut, 1); l > 0) storeCoin(prefs, kDonutID, l, 1 + 2 * l);
+    f.bin(pref::k06_Donut, {});
     switch (f.level(pref::k05_DonutFryer, 1)) {
         case 1:
             f.looks(DonutFryers, fryerSprites, {{0, 0}, {1, 1}}, "DonutFryers");
@@ -269,58 +283,38 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     struct Bowl {
         std::string_view stem;
         engine::ObjRef bin;
-        int productID;
         std::string_view flag;
         Hint hint;
     };
     const Bowl bowls[] = {
-        {pref::k08_ChocoBowl, ingrd_HotdogBun, kChocoID, pref::kDonutGameTutorial_C.name,
+        {pref::k08_ChocoBowl, ingrd_HotdogBun, pref::kDonutGameTutorial_C.name,
          &TheGameController::DonutGameTutorial05},
-        {pref::k01_StrawBowl, ingrd_BurgerBun, kStrawID, pref::kDonutGameTutorial_S.name,
+        {pref::k01_StrawBowl, ingrd_BurgerBun, pref::kDonutGameTutorial_S.name,
          &TheGameController::DonutGameTutorial07},
-        {pref::k09_ChocoSprink, ingrd_Hotdogs, kChocoSprinkID, pref::kDonutGameTutorial_CC.name,
+        {pref::k09_ChocoSprink, ingrd_Hotdogs, pref::kDonutGameTutorial_CC.name,
          &TheGameController::DonutGameTutorial06},
-        {pref::k02_StrawSprink, ingrd_Burgers, kStrawSprinkID, pref::kDonutGameTutorial_SR.name,
+        {pref::k02_StrawSprink, ingrd_Burgers, pref::kDonutGameTutorial_SR.name,
          &TheGameController::DonutGameTutorial08},
     };
     for (const Bowl& b : bowls) {
-        const int l = f.level(b.stem, 0);
-        if (l == 0) setActive(b.bin, false);
-        if (l < 1) continue;
-        storeCoin(prefs, b.productID, l, 1 + 2 * l);
-        if (l == 1) {
-            setActive(b.bin, true);
-            f.hint(b.flag, b.hint);
-        }
+        if (f.bin(b.stem, b.bin) != 1) continue;
+        setActive(b.bin, true);
+        f.hint(b.flag, b.hint);
     }
+    f.otherBins(Restaurant::Donut);
 }
 
 // --- pizza
 
 void TheGameController::unlockedPizzaProducts() {
     FitOut f(*this);
-    const int L = TheLevelManager::currentLevel;
-    if (L >= 6) {
-        f.setIfZero(pref::k03_Chicken);
-        f.hint(pref::kGameTutorial_Chick.name, &TheGameController::PizzaGameTutorial04);
-    }
-    if (L >= 15) {
-        f.setIfZero(pref::k04_PSausage);
-        f.hint(pref::kGameTutorial_Sausage.name, &TheGameController::PizzaGameTutorial05);
-    }
-    if (L >= 39) {
-        // Each vegetable item is given only where it reads 0: a raised one keeps its level.
-        for (const std::string_view stem : {pref::k07_Veges, pref::k07_Olives, pref::k07_Mushrooms}) f.setIfZero(stem);
-        f.hint(pref::kGameTutorial_Veg.name, &TheGameController::PizzaGameTutorial08);
-    }
-    if (L >= 22) {
-        f.setIfZero(pref::k05_Prowns);
-        f.hint(pref::kGameTutorial_Prown.name, &TheGameController::PizzaGameTutorial06);
-    }
-    if (L >= 31) {
-        f.setIfZero(pref::k06_Meat);
-        f.hint(pref::kGameTutorial_Meat.name, &TheGameController::PizzaGameTutorial07);
-    }
+    f.giveReached(Restaurant::Pizza);
+    // In this order, the vegetables' before the prawns' and the meat's.
+    f.hintFrom(pref::k03_Chicken, pref::kGameTutorial_Chick.name, &TheGameController::PizzaGameTutorial04);
+    f.hintFrom(pref::k04_PSausage, pref::kGameTutorial_Sausage.name, &TheGameController::PizzaGameTutorial05);
+    f.hintFrom(pref::k07_Veges, pref::kGameTutorial_Veg.name, &TheGameController::PizzaGameTutorial08);
+    f.hintFrom(pref::k05_Prowns, pref::kGameTutorial_Prown.name, &TheGameController::PizzaGameTutorial06);
+    f.hintFrom(pref::k06_Meat, pref::kGameTutorial_Meat.name, &TheGameController::PizzaGameTutorial07);
 }
 
 void TheGameController::UpgradeLevelofthePizzaGame() {

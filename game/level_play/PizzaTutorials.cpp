@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
@@ -166,15 +167,15 @@ engine::Routine showNewItemHint(TheGameController& gc, const NewItemHint& h) {
     t.panel(false);
 }
 
-const NewItemHint kChicken{pref::kGameTutorial_Chick, 6, 4, -1.29f, 0.1f, 3,
+const NewItemHint kChicken{pref::kGameTutorial_Chick, KitchenItemFromLevel(pref::k03_Chicken), 4, -1.29f, 0.1f, 3,
                            "  Chicken Pizza \n    Unlocked! \n Sauce + Cheese \n   + Chicken = \n  Chicken Pizza!"};
-const NewItemHint kSausage{pref::kGameTutorial_Sausage, 15, 5, -1.75f, 0.75f, 3,
+const NewItemHint kSausage{pref::kGameTutorial_Sausage, KitchenItemFromLevel(pref::k04_PSausage), 5, -1.75f, 0.75f, 3,
                            "  Sausage Pizza \n    Unlocked! \n Sauce + Cheese \n   + Sausage = \n  Sausage Pizza!"};
-const NewItemHint kPrawn{pref::kGameTutorial_Prown, 22, 6, 0.42f, -0.59f, 3,
+const NewItemHint kPrawn{pref::kGameTutorial_Prown, KitchenItemFromLevel(pref::k05_Prowns), 6, 0.42f, -0.59f, 3,
                          "  Prown Pizza \n    Unlocked! \n Sauce + Cheese \n + Prown = \n  Prown Pizza!"};
-const NewItemHint kMeat{pref::kGameTutorial_Meat, 31, 7, -1.37f, -0.28f, 3,
+const NewItemHint kMeat{pref::kGameTutorial_Meat, KitchenItemFromLevel(pref::k06_Meat), 7, -1.37f, -0.28f, 3,
                         "  Meat Pizza \n    Unlocked! \n Sauce + Cheese \n + Meat = \n  Meat Pizza!"};
-const NewItemHint kVegetables{pref::kGameTutorial_Veg, 39, 8, 3.28f, -2.76f, 3.5,
+const NewItemHint kVegetables{pref::kGameTutorial_Veg, KitchenItemFromLevel(pref::k07_Veges), 8, 3.28f, -2.76f, 3.5,
                               " Vegetables \n    Unlocked! \n Now you can \n also add some \n veges topping!"};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
 
@@ -22,33 +23,37 @@ using pref::kDone;
 
 // The walkthroughs' own ends, the tap gates they leave open and the once-guards their steps
 // set, then each new item's hint by the level its item comes with.
-constexpr Finished kBurger[] = {
+const Finished kBurger[] = {
     {pref::kGameTutorial.name, kDone, 1},     {pref::kBurgerTutorial.name, kDone, 1},
     {pref::kCokeTutorial.name, kDone, 1},     {pref::kTutClick.name, 7, 1},
-    {pref::kGameTutorial_HD.name, kDone, 4},  {pref::kGameTutorial_K.name, kDone, 11},
-    {pref::kGameTutorial_T.name, kDone, 17},  {pref::kGameTutorial_C.name, kDone, 23},
+    {pref::kGameTutorial_HD.name, kDone, KitchenItemFromLevel(pref::k01_HotDogFryer)},
+    {pref::kGameTutorial_K.name, kDone, KitchenItemFromLevel(pref::k05_Ketchup)},
+    {pref::kGameTutorial_T.name, kDone, KitchenItemFromLevel(pref::k04_Tomato)},
+    {pref::kGameTutorial_C.name, kDone, KitchenItemFromLevel(pref::k03_Cheese)},
 };
-constexpr Finished kDonut[] = {
+const Finished kDonut[] = {
     {pref::kDonutGameTutorial.name, kDone, 1},
     {pref::kD_TutClick.name, 2, 1},
     {pref::kTut_Active.name, kActive, 1},
-    {pref::kDonutGameTutorial_C.name, kDone, 4},
-    {pref::kDonutGameTutorial_CC.name, kDone, 12},
-    {pref::kDonutGameTutorial_S.name, kDone, 24},
-    {pref::kDonutGameTutorial_SR.name, kDone, 35},
-    {pref::kDonutGameTutorial_Shake.name, kDone, 45},
-    {pref::kDonutGameTutorial_Shaking.name, kDone, 45},
-    {pref::kDonutGameTutorial_ShakeFruit.name, kDone, 45},
-    {pref::kDonutGameTutorial_ShakeWaffer.name, kDone, 45},
-    {pref::kDonutGameTutorial_ShakeDone.name, kDone, 45},
+    {pref::kDonutGameTutorial_C.name, kDone, KitchenItemFromLevel(pref::k08_ChocoBowl)},
+    {pref::kDonutGameTutorial_CC.name, kDone, KitchenItemFromLevel(pref::k09_ChocoSprink)},
+    {pref::kDonutGameTutorial_S.name, kDone, KitchenItemFromLevel(pref::k01_StrawBowl)},
+    {pref::kDonutGameTutorial_SR.name, kDone, KitchenItemFromLevel(pref::k02_StrawSprink)},
+    {pref::kDonutGameTutorial_Shake.name, kDone, KitchenItemFromLevel(pref::k04_JuicerMachine)},
+    {pref::kDonutGameTutorial_Shaking.name, kDone, KitchenItemFromLevel(pref::k04_JuicerMachine)},
+    {pref::kDonutGameTutorial_ShakeFruit.name, kDone, KitchenItemFromLevel(pref::k04_JuicerMachine)},
+    {pref::kDonutGameTutorial_ShakeWaffer.name, kDone, KitchenItemFromLevel(pref::k04_JuicerMachine)},
+    {pref::kDonutGameTutorial_ShakeDone.name, kDone, KitchenItemFromLevel(pref::k04_JuicerMachine)},
 };
-constexpr Finished kPizza[] = {
+const Finished kPizza[] = {
     {pref::kPizzaGameTutorial.name, kDone, 1},    {pref::kP_TutClick.name, 2, 1},
     {pref::kP_TutClicki.name, 2, 1},              {pref::kTutu_Active.name, kActive, 1},
     {pref::kTutu_Active1.name, kActive, 1},       {pref::kTutu_Active2.name, kActive, 1},
-    {pref::kGameTutorial_Chick.name, kDone, 6},   {pref::kGameTutorial_Sausage.name, kDone, 15},
-    {pref::kGameTutorial_Prown.name, kDone, 22},  {pref::kGameTutorial_Meat.name, kDone, 31},
-    {pref::kGameTutorial_Veg.name, kDone, 39},
+    {pref::kGameTutorial_Chick.name, kDone, KitchenItemFromLevel(pref::k03_Chicken)},
+    {pref::kGameTutorial_Sausage.name, kDone, KitchenItemFromLevel(pref::k04_PSausage)},
+    {pref::kGameTutorial_Prown.name, kDone, KitchenItemFromLevel(pref::k05_Prowns)},
+    {pref::kGameTutorial_Meat.name, kDone, KitchenItemFromLevel(pref::k06_Meat)},
+    {pref::kGameTutorial_Veg.name, kDone, KitchenItemFromLevel(pref::k07_Veges)},
 };
 
 template <std::size_t N>

@@ -4,6 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
+#include "game/common/KitchenItems.h"
+#include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/kitchen/TheDrinkController.h"
 #include "game/kitchen/TheGlassController.h"
 #include "game/level_play/TheGameController.h"
@@ -79,21 +82,19 @@ void BuildBurgerKitchen(engine::World& w, TheGameController& gc, const ProductLi
         gc.allColaGlass.push_back(glass.ref());
     }
 
-    const BinRow bins[] = {
-        {"Ingredient_Bun", "bun_bin", "03_BurgerBun", kBurgerID, nullptr},
-        {"Ingredient_LongBun", "long_bun_bin", "03_HotDogBun", kHotDogID, &gc.ingrd_HotdogBun},
-        {"Ingredient_Kebab", "patty_bin", "02_Kebab", kKebabID, nullptr},
-        {"Ingredient_Sausage", "sausage_bin", "02_Sausage", kSausageID, &gc.ingrd_Hotdogs},
-        {"Ingredient_Ketchup", "ketchup_bin", "05_Ketchup", kHotDogKetchupID, &gc.ingrd_Ketchup},
-        {"Ingredient_Tomato", "tomato_bin", "04_Tomato", kBurgerTomatoID, &gc.ingrd_Tomato},
-        {"Ingredient_Cheese", "cheese_bin", "03_Cheese", kBurgerCheeseID, &gc.ingrd_Cheese},
+    const BinField fields[] = {
+        {pref::k03_HotDogBun, &gc.ingrd_HotdogBun}, {pref::k02_Sausage, &gc.ingrd_Hotdogs},
+        {pref::k05_Ketchup, &gc.ingrd_Ketchup},     {pref::k04_Tomato, &gc.ingrd_Tomato},
+        {pref::k03_Cheese, &gc.ingrd_Cheese},
     };
     float x = -7.6f;
-    for (const BinRow& b : bins) {
-        engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.2f, 1.0f, 1}, b.item,
-                                           b.productID == kKebabID || b.productID == kSausageID,
+    for (const KitchenItem* item : BinItems(Restaurant::Burger)) {
+        const ItemBin& b = item->bin;
+        engine::GameObject& o = KitchenBin(w, std::string(b.name), std::string(b.sprite), {x, -4.1f, 0}, {1.2f, 1.0f, 1},
+                                           std::string(b.follows), b.productID == kKebabID || b.productID == kSausageID,
                                            LevelTemplates(products, b.productID), true);
-        if (b.field) *b.field = o.ref();
+        for (const BinField& f : fields)
+            if (f.item == item->stem) *f.field = o.ref();
         x += 1.4f;
     }
     KitchenObject(w, "TrashBin", "Untagged", "trash", {4.6f, -4.1f, 0}, {1.1f, 1.1f, 1}, false);

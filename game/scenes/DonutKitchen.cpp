@@ -2,6 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
+#include "game/common/KitchenItems.h"
+#include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/kitchen/JuicerMachineController.h"
 #include "game/kitchen/ShakeController.h"
 #include "game/level_play/TheGameController.h"
@@ -38,18 +41,18 @@ void BuildDonutKitchen(engine::World& w, TheGameController& gc, const ProductLib
                 .ref());
     }
 
-    const BinRow bins[] = {
-        {"Ingredient_Donut", "donut_bin", "06_Donut", kDonutID, nullptr},
-        {"Ingredient_ChocoBowl", "chocolate_bowl", "08_ChocoBowl", kChocoID, &gc.ingrd_HotdogBun},
-        {"Ingredient_ChocoSprink", "choco_sprinkles_bin", "09_ChocoSprink", kChocoSprinkID, &gc.ingrd_Hotdogs},
-        {"Ingredient_StrawBowl", "strawberry_bowl", "01_StrawBowl", kStrawID, &gc.ingrd_BurgerBun},
-        {"Ingredient_StrawSprink", "strawberry_sprinkles_bin", "02_StrawSprink", kStrawSprinkID, &gc.ingrd_Burgers},
+    const BinField fields[] = {
+        {pref::k08_ChocoBowl, &gc.ingrd_HotdogBun}, {pref::k09_ChocoSprink, &gc.ingrd_Hotdogs},
+        {pref::k01_StrawBowl, &gc.ingrd_BurgerBun}, {pref::k02_StrawSprink, &gc.ingrd_Burgers},
     };
     float x = -7.4f;
-    for (const BinRow& b : bins) {
-        engine::GameObject& o = KitchenBin(w, b.name, b.sprite, {x, -4.1f, 0}, {1.3f, 1.0f, 1}, b.item,
-                                           b.productID == kDonutID, LevelTemplates(products, b.productID), false);
-        if (b.field) *b.field = o.ref();
+    for (const KitchenItem* item : BinItems(Restaurant::Donut)) {
+        const ItemBin& b = item->bin;
+        engine::GameObject& o =
+            KitchenBin(w, std::string(b.name), std::string(b.sprite), {x, -4.1f, 0}, {1.3f, 1.0f, 1},
+                       std::string(b.follows), b.productID == kDonutID, LevelTemplates(products, b.productID), false);
+        for (const BinField& f : fields)
+            if (f.item == item->stem) *f.field = o.ref();
         x += 1.6f;
     }
 

@@ -1,10 +1,12 @@
 #include "game/scenes/KitchenParts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
+#include "game/common/KitchenItems.h"
 #include "game/kitchen/TheIngredientController.h"
 
 namespace game {
@@ -47,6 +49,14 @@ engine::GameObject& KitchenBin(engine::World& w, const std::string& name, const 
     if (!products.empty()) bin.productFromThisIngredient = products.front();
     bin.allProductfromthisIngredient = std::move(products);
     return o;
+}
+
+std::vector<const KitchenItem*> BinItems(Restaurant r) {
+    std::vector<const KitchenItem*> out;
+    for (const KitchenItem& item : KitchenItems(r))
+        if (!item.bin.name.empty()) out.push_back(&item);
+    std::ranges::sort(out, {}, [](const KitchenItem* item) { return item->bin.place; });
+    return out;
 }
 
 std::string Numbered(const std::string& stem, int index) {

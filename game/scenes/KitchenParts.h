@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -12,6 +13,9 @@ class GameObject;
 
 namespace game {
 
+struct KitchenItem;
+enum class Restaurant;
+
 // A kitchen object: named, tagged, drawn as `sprite` at `size`, and tappable through a
 // collider when `tappable`. Positions are world positions (kitchen parents sit at the origin).
 engine::GameObject& KitchenObject(engine::World& world, const std::string& name, const std::string& tag,
@@ -21,13 +25,14 @@ engine::GameObject& KitchenObject(engine::World& world, const std::string& name,
 // A grouping object at the origin with no looks of its own.
 engine::GameObject& KitchenGroup(engine::World& world, const std::string& name, engine::GameObject* parent = nullptr);
 
-// One bin of a kitchen's row of ingredient bins.
-struct BinRow {
-    const char* name;
-    const char* sprite;
-    const char* item;       // the kitchen item whose upgrade level the bin follows
-    int productID;          // the product it places (0 where the kitchen lists the products itself)
-    engine::ObjRef* field;  // the game controller's field that names this bin, if any
+// The kitchen items of a restaurant that put out a bin, in the order of the row of bins
+// from the left.
+std::vector<const KitchenItem*> BinItems(Restaurant r);
+
+// The game controller's field that names an item's bin, for the fit-out to show and hide it.
+struct BinField {
+    std::string_view item;
+    engine::ObjRef* field;
 };
 
 // An ingredient bin: tagged "Ingredient", following the item `itemStem`, placing one of

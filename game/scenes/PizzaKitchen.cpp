@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Renderers.h"
+#include "game/common/KitchenItems.h"
+#include "game/common/PrefKeys.h"
 #include "game/common/ProductTable.h"
 #include "game/kitchen/DrinkReadyController.h"
 #include "game/kitchen/TheProductController.h"
@@ -140,16 +142,11 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
 
     // The vegetable bins make the mixes of the pan's pizza: 16 variants (4 × group + meat)
     // of 3 levels each, listed 3 × variant + level − 1.
-    const BinRow bins[] = {
-        {"Ingredient_Sauce", "sauce_bin", "01_Sauce", kSauceID, nullptr},
-        {"Ingredient_PCheese", "cheese_bin", "02_PCheese", kCheeseID, nullptr},
-        {"Ingredient_Chicken", "chicken_bin", "03_Chicken", PizzaProductID(kChicken, 0), &gc.ingrd_HotdogBun},
-        {"Ingredient_PSausage", "sausage_bin", "04_PSausage", PizzaProductID(kSausage, 0), &gc.ingrd_Hotdogs},
-        {"Ingredient_Prowns", "prawns_bin", "05_Prowns", PizzaProductID(kPrawns, 0), &gc.ingrd_BurgerBun},
-        {"Ingredient_Meat", "meat_bin", "06_Meat", PizzaProductID(kMeat, 0), &gc.ingrd_Burgers},
-        {"Ingredient_Veges", "veg_bin", "07_Veges", 0, &gc.ingrd_Tomato},
-        {"Ingredient_Olives", "olive_bin", "07_Olives", 0, &gc.ingrd_Ketchup},
-        {"Ingredient_Mushrooms", "mushroom_bin", "07_Mushrooms", 0, &gc.ingrd_Cheese},
+    const BinField fields[] = {
+        {pref::k03_Chicken, &gc.ingrd_HotdogBun}, {pref::k04_PSausage, &gc.ingrd_Hotdogs},
+        {pref::k05_Prowns, &gc.ingrd_BurgerBun},  {pref::k06_Meat, &gc.ingrd_Burgers},
+        {pref::k07_Veges, &gc.ingrd_Tomato},      {pref::k07_Olives, &gc.ingrd_Ketchup},
+        {pref::k07_Mushrooms, &gc.ingrd_Cheese},
     };
     const auto vegetableMixes = [&](std::string_view bin) {
         // The vegetable codes of each group, and the meats in the order the bins look for them.
@@ -163,11 +160,14 @@ void BuildPizzaKitchen(engine::World& w, TheGameController& gc, const ProductLib
         return out;
     };
     float x = -8.0f;
-    for (const BinRow& b : bins) {
+    for (const KitchenItem* item : BinItems(Restaurant::Pizza)) {
+        const ItemBin& b = item->bin;
         engine::GameObject& o =
-            KitchenBin(w, b.name, b.sprite, {x, -4.2f, 0}, {1.1f, 0.9f, 1}, b.item, false,
+            KitchenBin(w, std::string(b.name), std::string(b.sprite), {x, -4.2f, 0}, {1.1f, 0.9f, 1},
+                       std::string(b.follows), false,
                        b.productID ? LevelTemplates(products, b.productID) : vegetableMixes(b.name), false);
-        if (b.field) *b.field = o.ref();
+        for (const BinField& f : fields)
+            if (f.item == item->stem) *f.field = o.ref();
         x += 1.25f;
     }
     engine::GameObject& trash =

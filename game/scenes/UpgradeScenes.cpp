@@ -12,8 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/PrefKeyTables.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/common/Restaurants.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/progression/TheProductUpgrader.h"
@@ -30,64 +31,9 @@ using engine::GameObject;
 using engine::ScreenRect;
 using engine::World;
 
-// One kitchen item as the screen sells it: its stem, the name it shows, the base price, what
-// it improves and its level-1 stats (coins a dish, dishes at once, seconds of work), and the
-// look its pictures are named after. Its unlock level is the fit-out's, from the item table.
-struct ItemData {
-    std::string_view stem;
-    std::string_view name;
-    int price;
-    std::string_view type;
-    int coins, dishes, seconds;
-    std::string_view look;
-};
-
-// Grills, fryers, ovens and machines: slots and speed; plates and trays: slots; ingredients
-// and glasses: what the dish pays.
-constexpr ItemData kBurgerItems[] = {
-    {pref::k01_BurgerFryer, "Grill", 300, "TnD", 0, 1, 7, "grill"},
-    {pref::k02_Kebab, "Patty", 200, "C", 5, 0, 0, "patty"},
-    {pref::k03_BurgerBun, "Burger Bun", 150, "C", 3, 0, 0, "bun"},
-    {pref::k04_BurgerPlate, "Burger Plate", 250, "D", 0, 1, 0, "plate"},
-    {pref::k01_ColaMachine, "Cola Machine", 300, "TnD", 0, 1, 7, "cola_machine"},
-    {pref::k02_Glass, "Cola", 200, "C", 5, 0, 0, "cola"},
-    {pref::k01_HotDogFryer, "Sausage Grill", 400, "TnD", 0, 1, 7, "sausage_grill"},
-    {pref::k02_Sausage, "Sausage", 250, "C", 5, 0, 0, "sausage"},
-    {pref::k03_HotDogBun, "Hot Dog Bun", 200, "C", 3, 0, 0, "hotdog_bun"},
-    {pref::k04_HotDogPlate, "Hot Dog Plate", 300, "D", 0, 1, 0, "hotdog_plate"},
-    {pref::k05_Ketchup, "Ketchup", 350, "C", 3, 0, 0, "ketchup"},
-    {pref::k04_Tomato, "Tomato", 450, "C", 3, 0, 0, "tomato"},
-    {pref::k03_Cheese, "Cheese", 550, "C", 3, 0, 0, "cheese"},
-};
-constexpr ItemData kDonutItems[] = {
-    {pref::k06_Donut, "Donut", 200, "C", 3, 0, 0, "donut"},
-    {pref::k05_DonutFryer, "Donut Fryer", 400, "TnD", 0, 2, 7, "donut_fryer"},
-    {pref::k03_DonutTray, "Donut Tray", 300, "D", 0, 2, 0, "donut_tray"},
-    {pref::k08_ChocoBowl, "Chocolate", 300, "C", 3, 0, 0, "choco_bowl"},
-    {pref::k09_ChocoSprink, "Choco Sprinkles", 400, "C", 3, 0, 0, "choco_sprinkles"},
-    {pref::k01_StrawBowl, "Strawberry", 500, "C", 3, 0, 0, "straw_bowl"},
-    {pref::k02_StrawSprink, "Straw Sprinkles", 600, "C", 3, 0, 0, "straw_sprinkles"},
-    {pref::k07_Glass, "Shake Glass", 700, "D", 0, 1, 0, "shake_glass"},
-    {pref::k04_JuicerMachine, "Juicer", 800, "C", 3, 0, 0, "juicer"},
-};
-constexpr ItemData kPizzaItems[] = {
-    {pref::k01_Sauce, "Sauce", 300, "C", 3, 0, 0, "sauce"},
-    {pref::k02_PCheese, "Cheese", 300, "C", 3, 0, 0, "pizza_cheese"},
-    {pref::k09_Oven, "Oven", 500, "TnD", 0, 2, 7, "oven"},
-    {pref::k10_Dispenser, "Drink Dispenser", 400, "TnD", 0, 1, 7, "dispenser"},
-    {pref::k11_SoftDrink, "Soft Drinks", 300, "C", 3, 0, 0, "soft_drinks"},
-    {pref::k03_Chicken, "Chicken", 400, "C", 3, 0, 0, "chicken"},
-    {pref::k04_PSausage, "Sausage", 500, "C", 3, 0, 0, "pizza_sausage"},
-    {pref::k05_Prowns, "Prawns", 600, "C", 3, 0, 0, "prawns"},
-    {pref::k06_Meat, "Meat", 700, "C", 3, 0, 0, "meat"},
-    {pref::k07_Veges, "Vegetables", 800, "C", 3, 0, 0, "vegetables"},
-    {pref::k07_Olives, "Olives", 800, "C", 3, 0, 0, "olives"},
-    {pref::k07_Mushrooms, "Mushrooms", 800, "C", 3, 0, 0, "mushrooms"},
-};
-
 struct ScreenData {
     Restaurant restaurant;
-    std::span<const ItemData> items;
+    std::span<const KitchenItem> items;
 };
 
 constexpr int kColumns = 5;
@@ -201,7 +147,7 @@ void buildFullPanel(World& w, const Share& share, engine::ObjRef anyItem) {
 
 // An item card, named by its stem. Children by position: 0 the picture, 1 the lock, 2 the
 // price tag with its price, 3 the maximum-level mark, 4 the name.
-TheProductUpgrader& item(World& w, const ItemData& d, ScreenRect at) {
+TheProductUpgrader& item(World& w, const KitchenItem& d, ScreenRect at) {
     const std::string stem(d.stem);
     const std::string look(d.look);
     GameObject& card = Picture(w, stem, nullptr, at, "upgrade_card", ui::kCard);
@@ -221,10 +167,10 @@ TheProductUpgrader& item(World& w, const ItemData& d, ScreenRect at) {
     u.lockedProduct = lock.ref();
     u.productName = d.name;
     u.productPrice = d.price;
-    u.unlockAtLevel = pref::KitchenItemFromLevel(d.stem);
+    u.unlockAtLevel = d.fromLevel;
     for (int level = 1; level <= 3; ++level)
         u.productImages[static_cast<std::size_t>(level - 1)] = "upgrade_" + look + "_" + std::to_string(level);
-    u.productType = d.type;
+    u.productType = d.kind;
     u.rewardCoins = d.coins;
     u.dishCount = d.dishes;
     u.makerTime = d.seconds;
@@ -280,9 +226,12 @@ void buildScreen(World& w, const ScreenData& data) {
     m.coinScore = Label(w, "coinScore", nullptr, {1160, 50, 140, 56}, "0", 34, ui::kLight);
 
     // The cards first, so the panels and the tutorial lie over them and catch the taps there.
+    std::vector<const KitchenItem*> onSale;
+    for (const KitchenItem& d : data.items)
+        if (d.onSale()) onSale.push_back(&d);
     std::vector<TheProductUpgrader*> items;
-    for (std::size_t i = 0; i < data.items.size(); ++i)
-        items.push_back(&item(w, data.items[i], cardPlace(i, data.items.size())));
+    for (std::size_t i = 0; i < onSale.size(); ++i)
+        items.push_back(&item(w, *onSale[i], cardPlace(i, onSale.size())));
     const engine::ObjRef anyItem = items.empty() ? engine::ObjRef{} : items.front()->gameObjectRef();
     const Share share(items);
     buildConfirmPanel(w, share, manager, anyItem);
@@ -305,13 +254,13 @@ void buildScreen(World& w, const ScreenData& data) {
 }  // namespace
 
 void BuildUpgrade(World& w) {
-    buildScreen(w, {Restaurant::Burger, kBurgerItems});
+    buildScreen(w, {Restaurant::Burger, InfoOf(Restaurant::Burger).items()});
 }
 void BuildDonutUpgrade(World& w) {
-    buildScreen(w, {Restaurant::Donut, kDonutItems});
+    buildScreen(w, {Restaurant::Donut, InfoOf(Restaurant::Donut).items()});
 }
 void BuildPizzaUpgrade(World& w) {
-    buildScreen(w, {Restaurant::Pizza, kPizzaItems});
+    buildScreen(w, {Restaurant::Pizza, InfoOf(Restaurant::Pizza).items()});
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ProductsFixture.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/ProductTable.h"
 #include "game/kitchen/TheProductController.h"
@@ -21,11 +22,11 @@ struct Scene {
     Restaurant restaurant;
     const char* name;
     int lastLevel;
-    std::span<const game::pref::KitchenItem> items;
+    std::span<const game::KitchenItem> items;
 };
-const Scene kScenes[] = {{Restaurant::Burger, "BurgerGame", 30, game::pref::kBurgerItems},
-                         {Restaurant::Donut, "DonutGame", 60, game::pref::kDonutItems},
-                         {Restaurant::Pizza, "PizzaGame", 60, game::pref::kPizzaItems}};
+const Scene kScenes[] = {{Restaurant::Burger, "BurgerGame", 30, game::KitchenItems(Restaurant::Burger)},
+                         {Restaurant::Donut, "DonutGame", 60, game::KitchenItems(Restaurant::Donut)},
+                         {Restaurant::Pizza, "PizzaGame", 60, game::KitchenItems(Restaurant::Pizza)}};
 
 class DataConsistency : public ProductsFixture {
 protected:
@@ -44,7 +45,7 @@ TEST_F(DataConsistency, EveryCoinKeyTheFitOutWritesHasATemplateThatReadsIt) {
         std::set<std::string> written;
         for (int level = 1; level <= 3; ++level) {
             world.prefs.Replace({});
-            for (const game::pref::KitchenItem& item : s.items) world.prefs.SetInt(game::pref::ItemLevel(item.stem).name, level);
+            for (const game::KitchenItem& item : s.items) world.prefs.SetInt(game::pref::ItemLevel(item.stem).name, level);
             game::TheLevelManager::currentLevel = s.lastLevel;
             load(s.name);
             for (const auto& [key, value] : world.prefs.entries())
@@ -75,7 +76,7 @@ TEST_F(DataConsistency, EveryCoinKeyTheFitOutWritesHasATemplateThatReadsIt) {
 // The upgrade screens lock each item until its level; the fit-out gives it at that level.
 TEST_F(DataConsistency, ItemsUnlockAtTheLevelTheFitOutExpects) {
     for (const Scene& s : kScenes)
-        for (const game::pref::KitchenItem& item : s.items) {
+        for (const game::KitchenItem& item : s.items) {
             const std::string key = game::pref::ItemLevel(item.stem).name;
             const int before = item.fromLevel > 0 ? item.fromLevel - 1 : s.lastLevel;
             world.prefs.Replace({});

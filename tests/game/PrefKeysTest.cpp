@@ -4,8 +4,10 @@
 #include <set>
 
 #include "game/common/FirstRun.h"
+#include "game/common/KitchenItems.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/ProductTable.h"
 #include "game/progression/FinishedTutorials.h"
 
 namespace {
@@ -27,7 +29,9 @@ TEST(PrefKeys, EveryKeyIsUsedWithOneTypeOnly) {
                              "PizPro_34_L3_SusagVegOlivMush(Clone)_Coin", "PizPro_34_L0_Cola(Clone)_Coin",
                              "PizPro_36_L0_Lemonade(Clone)_Coin"})
         EXPECT_TRUE(seen.count(coin)) << coin;
-    EXPECT_EQ(kBurgerItems.size() + kDonutItems.size() + kPizzaItems.size(), 36u);
+    EXPECT_EQ(game::KitchenItems(game::Restaurant::Burger).size() + game::KitchenItems(game::Restaurant::Donut).size() +
+                  game::KitchenItems(game::Restaurant::Pizza).size(),
+              36u);
 }
 
 // The tutorial keys a level started directly stores are keys of the game, each with the type

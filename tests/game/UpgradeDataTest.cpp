@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "engine/render/Renderers.h"
 #include "game/UpgradeFixture.h"
-#include "game/common/PrefKeyTables.h"
+#include "game/common/KitchenItems.h"
+#include "game/common/ProductTable.h"
+#include "game/kitchen/TheIngredientController.h"
 
 // The upgrade screens sell what the level scenes use, and unlock each item exactly where the
 // fit-out starts giving it: a base item is never stored at level 0 for a new player, and an
@@ -19,12 +22,12 @@ struct Screen {
     const char* playScene;
     const char* unlockKey;
     int lastLevel;
-    std::span<const game::pref::KitchenItem> items;
+    std::span<const game::KitchenItem> items;
 };
 const Screen kScreens[] = {
-    {"Upgrade", "BurgerGame", "UnlockLevel", 30, game::pref::kBurgerItems},
-    {"DonutUpgrade", "DonutGame", "UnlockDonutLevel", 60, game::pref::kDonutItems},
-    {"PizzaUpgrade", "PizzaGame", "UnlockPizzaLevel", 60, game::pref::kPizzaItems},
+    {"Upgrade", "BurgerGame", "UnlockLevel", 30, game::KitchenItems(game::Restaurant::Burger)},
+    {"DonutUpgrade", "DonutGame", "UnlockDonutLevel", 60, game::KitchenItems(game::Restaurant::Donut)},
+    {"PizzaUpgrade", "PizzaGame", "UnlockPizzaLevel", 60, game::KitchenItems(game::Restaurant::Pizza)},
 };
 
 class UpgradeData : public UpgradeFixture {
@@ -69,7 +72,7 @@ TEST_F(UpgradeData, EveryItemUnlocksWhereTheFitOutGivesIt) {
             items.emplace_back(u->gameObject().name, u->unlockAtLevel);
         for (const auto& [stem, unlockAt] : items) {
             SCOPED_TRACE(std::string(s.scene) + " " + stem + " unlocks at " + std::to_string(unlockAt));
-            EXPECT_EQ(unlockAt, game::pref::KitchenItemFromLevel(stem));
+            EXPECT_EQ(unlockAt, game::KitchenItemFromLevel(stem));
             if (unlockAt == 0) {
                 // A base item: a new player's first level plays it at level 1.
                 EXPECT_TRUE(playsAs(s, 1, 1, stem));
@@ -102,7 +105,7 @@ TEST_F(UpgradeData, EveryItemTheLevelsReadIsSold) {
         loadScreen(s.scene);
         std::set<std::string> sold;
         for (const auto* u : world.FindObjectsOfType<game::TheProductUpgrader>()) sold.insert(u->gameObject().name);
-        for (const game::pref::KitchenItem& item : s.items) {
+        for (const game::KitchenItem& item : s.items) {
             const std::string stem(item.stem);
             // The cola machine is sold once, as the item the fit-out reads; this stem only
             // picks its look.
@@ -110,6 +113,45 @@ TEST_F(UpgradeData, EveryItemTheLevelsReadIsSold) {
             const bool read = levelStart(s, s.lastLevel, 2, stem) != levelStart(s, s.lastLevel, -1, stem);
             EXPECT_EQ(sold.contains(stem), read) << s.scene << " " << stem;
         }
+    }
+}
+
+
+// The kitchen-item rows are what the screens price and the kitchens read. Every item on sale
+// has its priced card and is read by its kitchen: a bin follows it, or raising it
+// changes what a level start sets up. Every bin a kitchen puts out follows an item priced on
+// its restaurant's screen, and every card is an item's row.
+TEST_F(UpgradeData, EveryItemOnSaleIsReadByItsKitchenAndEveryBinFollowsAPricedItem) {
+    for (const Screen& s : kScreens) {
+        SCOPED_TRACE(s.scene);
+        world.prefs.Replace({});
+        loadScreen(s.scene);
+        std::map<std::string, int> priced;
+        for (const auto* u : world.FindObjectsOfType<game::TheProductUpgrader>())
+            priced.emplace(u->gameObject().name, u->productPrice);
+
+        world.prefs.Replace({});
+        game::TheLevelManager::currentLevel = s.lastLevel;
+        load(s.playScene);
+        std::set<std::string> followed;
+        for (const engine::GameObject* o : world.objects())
+            if (const auto* bin = o->GetComponent<game::TheIngredientController>()) followed.insert(bin->ingredientName);
+        EXPECT_FALSE(followed.empty());
+        for (const std::string& stem : followed)
+            EXPECT_TRUE(priced.contains(stem)) << "a bin follows " << stem << ", which the screen does not price";
+
+        std::set<std::string> rows;
+        for (const game::KitchenItem& item : s.items) {
+            const std::string stem(item.stem);
+            rows.insert(stem);
+            EXPECT_EQ(priced.contains(stem), item.onSale()) << stem;
+            if (!item.onSale()) continue;
+            EXPECT_GT(priced.at(stem), 0) << stem << " is on sale with no price";
+            const bool read = followed.contains(stem) ||
+                              levelStart(s, s.lastLevel, 2, stem) != levelStart(s, s.lastLevel, -1, stem);
+            EXPECT_TRUE(read) << stem << " is on sale and its kitchen does not read it";
+        }
+        for (const auto& [stem, price] : priced) EXPECT_TRUE(rows.contains(stem)) << stem << " has a card and no row";
     }
 }
 
