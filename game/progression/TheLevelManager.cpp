@@ -9,6 +9,7 @@
 #include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Shown.h"
 #include "game/level_play/GoalText.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/LevelOperations.h"
@@ -21,10 +22,6 @@ namespace game {
 namespace {
 
 constexpr float kPanelVolume = 0.5f;
-
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 void setText(const engine::CompRef<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
@@ -119,11 +116,11 @@ void TheLevelManager::Start() {
         pref::Write(w.prefs, bonusKey, currentOpenLevel);
     }
     if (pref::Read(w.prefs, pref::kShop1Unlocked) == 0 && pref::Read(w.prefs, pref::kUnlockLevel) > 10) {
-        show(donutShopUnlocked, true);
+        SetShown(donutShopUnlocked, true);
         pref::Write(w.prefs, pref::kShop1Unlocked, 1);
     }
     if (pref::Read(w.prefs, pref::kShop2Unlocked) == 0 && pref::Read(w.prefs, pref::kUnlockDonutLevel) > 10) {
-        show(pizzaShopUnlocked, true);
+        SetShown(pizzaShopUnlocked, true);
         pref::Write(w.prefs, pref::kShop2Unlocked, 1);
     }
 }
@@ -151,15 +148,15 @@ engine::Routine TheLevelManager::LoadingScreen(std::string level) {
 // --- the level panel
 
 void TheLevelManager::OpenLevelMenu() {
-    show(levelMenuPanel, true);
+    SetShown(levelMenuPanel, true);
     playSound(panelPopup_IN, kPanelVolume);
     setText(levelNumberText, std::to_string(currentLevel));
-    for (const auto& icon : mainGoalIcon) show(icon, false);
+    for (const auto& icon : mainGoalIcon) SetShown(icon, false);
     if (_mainGoals_ID >= 1 && static_cast<std::size_t>(_mainGoals_ID) <= mainGoalIcon.size())
-        show(mainGoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
-    for (const auto& icon : subGoalIcon) show(icon, false);
+        SetShown(mainGoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
+    for (const auto& icon : subGoalIcon) SetShown(icon, false);
     if (_subGoals_ID >= 1 && static_cast<std::size_t>(_subGoals_ID) <= subGoalIcon.size())
-        show(subGoalIcon[static_cast<std::size_t>(_subGoals_ID - 1)], true);
+        SetShown(subGoalIcon[static_cast<std::size_t>(_subGoals_ID - 1)], true);
     for (const float target : {targetCoins, targetDishes, targetLikes})
         if (target != 0) {
             setText(mainGoalText, GoalText(target));
@@ -172,7 +169,7 @@ void TheLevelManager::CancelLevelMenu() {
     if (levelPanelAnim) levelPanelAnim->Play("LevelPanel_OUT");
 }
 
-void TheLevelManager::LevelCancelEvent() { show(levelMenuPanel, false); }
+void TheLevelManager::LevelCancelEvent() { SetShown(levelMenuPanel, false); }
 
 void TheLevelManager::play(std::string_view scene) {
     if (tipText) {
@@ -225,7 +222,7 @@ void TheLevelManager::BackButton() {
 }
 
 void TheLevelManager::GoToUpgrade() {
-    show(tutPanel, false);
+    SetShown(tutPanel, false);
     playSound(buttonSound);
     StartRoutine(LoadingScreen("Upgrade"));
 }
@@ -259,17 +256,17 @@ void TheLevelManager::UnlockPizzaMode() {
 // --- gem bonus and rating
 
 void TheLevelManager::BonusGem() {
-    show(bonusGemPanel, true);
+    SetShown(bonusGemPanel, true);
     pref::Write(world().prefs, pref::kTotalGems, SaturatingAdd(pref::Read(world().prefs, pref::kTotalGems), 2));
 }
 
 void TheLevelManager::BonusGemOK() {
-    show(bonusGemPanel, false);
+    SetShown(bonusGemPanel, false);
     setText(totalGems, std::to_string(pref::Read(world().prefs, pref::kTotalGems)));
 }
 
 void TheLevelManager::RateNow() {
-    show(rateusPanel, false);
+    SetShown(rateusPanel, false);
     world().services.platform->OpenURL(storeLink);
     pref::Write(world().prefs, pref::kRateUs, -1);
 }
@@ -280,7 +277,7 @@ void TheLevelManager::RateLater() {
     if (rateusPanelAnim) rateusPanelAnim->Play("RateUsOut");
 }
 
-void TheLevelManager::RateLaterEvent() { show(rateusPanel, false); }
+void TheLevelManager::RateLaterEvent() { SetShown(rateusPanel, false); }
 
 // --- the upgrade hint
 
@@ -288,7 +285,7 @@ void TheLevelManager::TutorialUpgrade() { StartRoutine(showUpgradeHint()); }
 
 engine::Routine TheLevelManager::showUpgradeHint() {
     co_await engine::Wait(0.35);
-    show(tutPanel, true);
+    SetShown(tutPanel, true);
 }
 
 bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {

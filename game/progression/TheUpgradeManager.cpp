@@ -9,6 +9,7 @@
 #include "game/common/CoinText.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/UpgradeScreens.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 constexpr float kTutorialCoins = 300;
 constexpr std::string_view kConfirmClosing = "UpgradePanel_OUT";  // the confirm panel's closing state
-
-void show(const engine::ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 // Where an effect appears for an item: the world point under its place on the screen.
 engine::Vec3 effectPlace(const engine::GameObject& item) {
@@ -89,13 +86,13 @@ void TheUpgradeManager::followConfirmPanel() {
     engine::GameObject* buttonGuide = tutorialGuides[1].get();
     if (open && pref::Read(prefs, pref::kUTP) == 1) {
         pref::Write(prefs, pref::kUTP, 2);
-        show(tutorialChef, false);
-        show(tutorialGuides[0], false);
-        show(tutorialGuides[1], true);
+        SetShown(tutorialChef, false);
+        SetShown(tutorialGuides[0], false);
+        SetShown(tutorialGuides[1], true);
     } else if (!open && buttonGuide && buttonGuide->activeSelf()) {
         buttonGuide->SetActive(false);
-        show(tutorialGuides[0], true);
-        show(tutorialChef, true);
+        SetShown(tutorialGuides[0], true);
+        SetShown(tutorialChef, true);
     }
 }
 
@@ -147,7 +144,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
         }
         pref::Write(w.prefs, pref::kTotalCoins, coins - static_cast<float>(charge));
     }
-    show(confirmPanel, false);
+    SetShown(confirmPanel, false);
     showCoins();
     if (w.activeSceneName() == "Upgrade") StartRoutine(UpgradeTutorialClose());
 }
@@ -192,10 +189,10 @@ void setChefText(const engine::ObjRef& chef, const std::string& text) {
 
 engine::Routine TheUpgradeManager::UpgradeTutorial() {
     if (!tutorialPending()) co_return;
-    show(tutorialPanel, true);
+    SetShown(tutorialPanel, true);
     co_await engine::Wait(1.5);
     backdrop(false);
-    show(tutorialGuides[0], true);
+    SetShown(tutorialGuides[0], true);
     co_await engine::Wait(0.5);
     setChefText(tutorialChef, " TAP \n to upgrade the item!");
 }
@@ -203,7 +200,7 @@ engine::Routine TheUpgradeManager::UpgradeTutorial() {
 engine::Routine TheUpgradeManager::UpgradeTutorialClose() {
     engine::PreferenceStore& prefs = world().prefs;
     if (pref::Read(prefs, pref::kUpgradeTut) != 1) co_return;
-    show(tutorialGuides[1], false);
+    SetShown(tutorialGuides[1], false);
     co_await engine::NextFrame();
     backdrop(false);
     if (engine::GameObject* guide = tutorialGuides[0].get()) {
@@ -214,11 +211,11 @@ engine::Routine TheUpgradeManager::UpgradeTutorialClose() {
     pref::Write(prefs, pref::kUpgradeTut, 2);
     co_await engine::Wait(0.5);
     backdrop(true);
-    show(tutorialChef, true);
+    SetShown(tutorialChef, true);
     setChefText(tutorialChef, " Fantastic!\n Now continue & become \n the Flambrix! ");
     co_await engine::Wait(3);
-    show(tutorialChef, false);
-    show(tutorialGuides[0], false);  // its glow too: the walkthrough is over
+    SetShown(tutorialChef, false);
+    SetShown(tutorialGuides[0], false);  // its glow too: the walkthrough is over
     backdrop(false);
 }
 
