@@ -6,6 +6,7 @@
 #include "engine/render/Renderers.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
@@ -20,10 +21,6 @@ namespace {
 std::string itemLevelKey(std::string_view stem) { return pref::ItemLevel(stem).name; }
 
 using Hint = engine::Routine (TheGameController::*)();
-
-void setActive(const engine::ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void setSprite(const engine::ObjRef& o, const std::string& sprite) {
     if (o)
@@ -98,7 +95,7 @@ public:
     void hide(const std::vector<engine::ObjRef>& slots, std::initializer_list<int> which, std::string_view what,
               std::size_t need = 3) {
         if (!holds(slots, need, what)) return;
-        for (int i : which) setActive(slots[static_cast<std::size_t>(i)], false);
+        for (int i : which) SetShown(slots[static_cast<std::size_t>(i)], false);
     }
     void hide4(const std::vector<engine::ObjRef>& slots, std::initializer_list<int> which, std::string_view what) {
         hide(slots, which, what, 4);
@@ -153,7 +150,7 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 3: prefs.SetFloat(pref::kHotDogTime.name, cookTime(3)); break;
         default: break;
     }
-    if (const int l = f.level(pref::k02_Sausage, 0); l == 0) setActive(ingrd_Hotdogs, false);
+    if (const int l = f.level(pref::k02_Sausage, 0); l == 0) SetShown(ingrd_Hotdogs, false);
     else if (l > 0) storeCoin(prefs, kSausageID, l, 3 + 2 * l);
     switch (f.level(pref::k04_HotDogPlate, 0)) {
         case 0: f.hide(allHotdogPlates, {0, 1, 2}, "allHotdogPlates"); break;
@@ -161,7 +158,7 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
         case 2: f.hide(allHotdogPlates, {2}, "allHotdogPlates"); break;
         default: break;
     }
-    if (const int l = f.level(pref::k03_HotDogBun, 0); l == 0) setActive(ingrd_HotdogBun, false);
+    if (const int l = f.level(pref::k03_HotDogBun, 0); l == 0) SetShown(ingrd_HotdogBun, false);
     else if (l > 0) storeCoin(prefs, kHotDogID, l, 1 + 2 * l);
 
     // Base items: a stored 0 leaves the scene as it is.
@@ -186,15 +183,15 @@ void TheGameController::UpgradeLeveloftheBurgerGame() {
     if (const int l = f.level(pref::k02_Glass, 1); l > 0) storeCoin(prefs, kCokeID, l, 3 + 2 * l);
 
     const int ketchup = f.level(pref::k05_Ketchup, 0);
-    if (ketchup == 0) setActive(ingrd_Ketchup, false);
+    if (ketchup == 0) SetShown(ingrd_Ketchup, false);
     if (ketchup > 0) storeCoin(prefs, kHotDogKetchupID, ketchup, 1 + 2 * ketchup);
     f.hintAtLevelOne(ketchup, pref::kGameTutorial_K, &TheGameController::GameTutorial08);
     const int cheese = f.level(pref::k03_Cheese, 0);
-    if (cheese == 0) setActive(ingrd_Cheese, false);
+    if (cheese == 0) SetShown(ingrd_Cheese, false);
     if (cheese > 0) storeCoin(prefs, kBurgerCheeseID, cheese, 1 + 2 * cheese);
     f.hintAtLevelOne(cheese, pref::kGameTutorial_C, &TheGameController::GameTutorial10);
     const int tomato = f.level(pref::k04_Tomato, 0);
-    if (tomato == 0) setActive(ingrd_Tomato, false);
+    if (tomato == 0) SetShown(ingrd_Tomato, false);
     if (tomato > 0) storeCoin(prefs, kBurgerTomatoID, tomato, 1 + 2 * tomato);
     f.hintAtLevelOne(tomato, pref::kGameTutorial_T, &TheGameController::GameTutorial09);
 }
@@ -255,11 +252,11 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
         const std::vector<engine::ObjRef> places =
             f.children(holder ? holder->ref() : engine::ObjRef{}, 3, "The juicer's glass places");
         if (!places.empty())
-            for (int i = l; i < 3; ++i) setActive(places[static_cast<std::size_t>(i)], false);
+            for (int i = l; i < 3; ++i) SetShown(places[static_cast<std::size_t>(i)], false);
     }
-    if (const int l = f.level(pref::k04_JuicerMachine, 0); l == 0) setActive(ShakeJuice, false);
+    if (const int l = f.level(pref::k04_JuicerMachine, 0); l == 0) SetShown(ShakeJuice, false);
     else if (l > 0) {
-        if (l == 1) setActive(ShakeJuice, true);
+        if (l == 1) SetShown(ShakeJuice, true);
         storeCoin(prefs, kShakeID, l, 1 + 2 * l);
         storeCoin(prefs, kShakeFruitID, l, 1 + l);
         storeCoin(prefs, kShakeWaferID, l, 1 + l);
@@ -285,11 +282,11 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     };
     for (const Bowl& b : bowls) {
         const int l = f.level(b.stem, 0);
-        if (l == 0) setActive(b.bin, false);
+        if (l == 0) SetShown(b.bin, false);
         if (l < 1) continue;
         storeCoin(prefs, b.productID, l, 1 + 2 * l);
         if (l == 1) {
-            setActive(b.bin, true);
+            SetShown(b.bin, true);
             f.hint(b.flag, b.hint);
         }
     }
@@ -344,21 +341,21 @@ void TheGameController::UpgradeLevelofthePizzaGame() {
     };
     for (const Topping& t : toppings) {
         const int l = f.level(t.stem, 0);
-        if (l == 0) setActive(t.bin, false);
+        if (l == 0) SetShown(t.bin, false);
         if (l < 1) continue;
-        if (l == 1) setActive(t.bin, true);
+        if (l == 1) SetShown(t.bin, true);
         prefs.SetInt(pref::ProductCoin(PizzaTemplateName(t.base, 0, l)).name, 1 + 2 * l);
     }
 
     const int veges = f.level(pref::k07_Veges, 0);
     if (veges == 0) {
-        setActive(ingrd_Tomato, false);
-        setActive(ingrd_Ketchup, false);
-        setActive(ingrd_Cheese, false);
+        SetShown(ingrd_Tomato, false);
+        SetShown(ingrd_Ketchup, false);
+        SetShown(ingrd_Cheese, false);
     } else if (veges == 1) {
-        setActive(ingrd_Tomato, true);
-        setActive(ingrd_Ketchup, true);
-        setActive(ingrd_Cheese, true);
+        SetShown(ingrd_Tomato, true);
+        SetShown(ingrd_Ketchup, true);
+        SetShown(ingrd_Cheese, true);
     }
     // Each vegetable bin reads its coins under its own item's level, and the upgrade screen
     // sells olives and mushrooms apart from the vegetables: each of the three items writes
@@ -394,10 +391,10 @@ void TheGameController::UpgradeLevelofthePizzaGame() {
         const std::vector<engine::ObjRef> slots =
             parts.empty() ? parts : f.children(parts[4], 3, "The dispensers' child 4");
         if (!slots.empty()) {
-            for (int i = 0; i < 3; ++i) setActive(parts[static_cast<std::size_t>(i)], i == l - 1);
-            setActive(slots[0], l != 2);
-            setActive(slots[1], l >= 2);
-            setActive(slots[2], l >= 2);
+            for (int i = 0; i < 3; ++i) SetShown(parts[static_cast<std::size_t>(i)], i == l - 1);
+            SetShown(slots[0], l != 2);
+            SetShown(slots[1], l >= 2);
+            SetShown(slots[2], l >= 2);
         }
         prefs.SetFloat(pref::kSoftDrinkTime.name, timeForLevel(l));  // pouring is not cooking: no boost
     }
