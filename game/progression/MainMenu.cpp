@@ -121,9 +121,7 @@ void MainMenu::GemnBoostValue() { GiveFirstRunState(world().prefs); }
 
 void MainMenu::PlayButton() {
     clickSound();
-    if (loadingBar)
-        if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
-            loadingPanel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen("ShopStage"));
 }
 

@@ -32,11 +32,6 @@ engine::CompRef<engine::Animator> animatorOf(const engine::ObjRef& o) {
     return g ? g->GetComponentRef<engine::Animator>() : engine::CompRef<engine::Animator>{};
 }
 
-// The loading panel is the bar's parent.
-engine::GameObject* loadingPanelOf(const engine::CompRef<engine::Image>& bar) {
-    return bar ? bar->gameObject().transform.parent() : nullptr;
-}
-
 }  // namespace
 
 void TheLevelManager::References(engine::RefVisitor& v) {
@@ -87,7 +82,7 @@ void TheLevelManager::Start() {
     w.time.timeScale = 1;
     if (engine::GameObject* controller = w.FindWithTag("LevelController"))
         audiosource = controller->GetComponentRef<engine::AudioSource>();
-    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(false);
+    SetShown(LoadingPanelOf(loadingBar), false);
     if (tipText) tipText->gameObject().SetActive(false);
     setText(totalCoins, CoinText(pref::Read(w.prefs, pref::kTotalCoins)));
     setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
@@ -127,7 +122,7 @@ void TheLevelManager::Start() {
 
 void TheLevelManager::Update() {
     if (!world().input.backDown) return;
-    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen("ShopStage"));
 }
 
@@ -176,7 +171,7 @@ void TheLevelManager::play(std::string_view scene) {
         tipText->text = TipGenerator();
         tipText->gameObject().SetActive(true);
     }
-    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::string(scene)));
 }
 

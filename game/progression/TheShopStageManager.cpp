@@ -128,9 +128,7 @@ void TheShopStageManager::Start() {
 
 void TheShopStageManager::Update() {
     if (world().input.backDown) {
-        if (loadingBar)
-            if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
-                loadingPanel->SetActive(true);
+        ShowLoadingPanel(loadingBar);
         StartRoutine(LoadingScreen("MainMenu"));
     }
     if (nextBool1 || nextBool2) rightGlide();
@@ -206,9 +204,7 @@ void TheShopStageManager::clickSound() const {
 
 void TheShopStageManager::load(std::string levelName) {
     clickSound();
-    if (loadingBar)
-        if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
-            loadingPanel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::move(levelName)));
 }
 

@@ -154,8 +154,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
 void TheUpgradeManager::goTo(std::string_view map) {
     playOnce(buttonSound, 1);
     // The bar shows only for a scene there is to load; a missing one is logged by the load.
-    if (loadingBar && world().HasScene(map))
-        if (engine::GameObject* panel = loadingBar->transform().parent()) panel->SetActive(true);
+    if (world().HasScene(map)) ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::string(map)));
 }
 void TheUpgradeManager::GoToLevel() { goTo("Level"); }
