@@ -5,12 +5,12 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
+#include "game/common/GoalText.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Shown.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
-#include "game/level_play/GoalText.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
