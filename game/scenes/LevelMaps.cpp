@@ -230,8 +230,7 @@ void buildBoostPanel(World& w, ObjRef& boostPanel, ObjRef& boostButton, ObjRef t
 
 // The greeting's dialog and hand, and the boost pages the boost hint opens.
 void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
-    GameObject& dialog = ui::Hidden(ui::Picture(w, "TutorialDialog", nullptr, ui::kFullScreen, "shade", ui::kShade));
-    dialog.GetComponent<engine::Image>()->raycastTarget = true;
+    GameObject& dialog = ui::Panel(w, "TutorialDialog");
     GameObject& box = ui::Picture(w, "TutorialDialogBox", &dialog, {640, 250, 760, 220}, "card", ui::kCard);
     // The greeting's title types itself out each time the dialog shows.
     ui::Label(w, "TutorialTitle", &box, {640, 190, 700, 56}, "Welcome, Chef!", 40)
@@ -341,9 +340,8 @@ void buildMap(World& w, LevelMap map) {
         buildMapTutorial(w, tut, boostButton);
     }
 
-    GameObject& loading = ui::Hidden(ui::Picture(w, "LoadingPanel", nullptr, ui::kFullScreen, "shade", ui::kShade));
+    GameObject& loading = ui::Panel(w, "LoadingPanel");
     loading.SetActive(true);  // the map hides it when it starts
-    loading.GetComponent<engine::Image>()->raycastTarget = true;
     GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 560, 600, 30}, "plain", {0.3f, 0.8f, 0.3f, 1});
     bar.GetComponent<engine::Image>()->fillAmount = 0;
     lm.loadingBar = bar.GetComponentRef<engine::Image>();
