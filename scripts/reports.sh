@@ -5,7 +5,7 @@ set -euo pipefail
 bin=$(realpath "$1"); out=$(realpath -m "$2")
 here="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$out"
-save="${TMPDIR:-/tmp}/restaurant-reports-save"
+save=$(mktemp -d)  # its own, so two runs side by side keep apart
 done_prefs=(--pref GameTutorial=string:Done --pref DonutGameTutorial=string:Done
             --pref PizzaGameTutorial=string:Done)
 rich_prefs=(--pref TotalCoins=float:50000 --pref UnlockLevel=int:31 --pref DonutUnlockLevel=int:61

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+#include "game/common/Restaurants.h"
 
-enum class Restaurant { Burger, Donut, Pizza };
+namespace game {
 
 // One product template of a restaurant: its name (the stem of its coin key), the dish it
 // is and the upgrade level it belongs to (0 for the soft drinks, which have one look per

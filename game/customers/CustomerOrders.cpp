@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/TheProductController.h"
@@ -70,10 +71,10 @@ void TheCustomerController::unlockedProducts() {
     static const std::vector<Band> donut{{1, 3, 1}, {4, 11, 2}, {12, 23, 3}, {24, 34, 4}, {35, 44, 5}, {45, 60, 8}};
     static const std::vector<Band> pizza{{0, 5, 1}, {6, 14, 2}, {15, 21, 3}, {22, 30, 4}, {31, 38, 5}, {39, 60, 33}};
 
-    const std::string& scene = world().activeSceneName();
-    const std::vector<Band>* bands = scene == "BurgerGame"  ? &burger
-                                     : scene == "DonutGame" ? &donut
-                                     : scene == "PizzaGame" ? &pizza
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(world());
+    const std::vector<Band>* bands = restaurant == Restaurant::Burger  ? &burger
+                                     : restaurant == Restaurant::Donut ? &donut
+                                     : restaurant == Restaurant::Pizza ? &pizza
                                                             : nullptr;
     if (!bands) return;
     const int L = TheLevelManager::currentLevel;
@@ -84,10 +85,10 @@ void TheCustomerController::unlockedProducts() {
 void TheCustomerController::CustomerOrders() {
     engine::World& w = world();
     engine::PreferenceStore& prefs = w.prefs;
-    const std::string& scene = w.activeSceneName();
-    const bool burger = scene == "BurgerGame";
-    const bool donut = scene == "DonutGame";
-    const bool pizza = scene == "PizzaGame";
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    const bool burger = restaurant == Restaurant::Burger;
+    const bool donut = restaurant == Restaurant::Donut;
+    const bool pizza = restaurant == Restaurant::Pizza;
     if (burger) ProductLevel();
     if (donut) DonutProductLevel();
     if (pizza) PizzaProductLevel();
@@ -149,8 +150,8 @@ void TheCustomerController::CustomerOrders() {
 void TheCustomerController::spawnOrderIcon(const engine::GameObject& templ, int slot, int drawn,
                                            const engine::Vec3& position) {
     engine::World& w = world();
-    const std::string& scene = w.activeSceneName();
-    const bool burger = scene == "BurgerGame";
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    const bool burger = restaurant == Restaurant::Burger;
     const engine::Vec3 euler = burger ? engine::Vec3{90, 180, 0} : engine::Vec3{};
     engine::GameObject& icon = w.Instantiate(templ, position, euler);
     productImage = icon.ref();
@@ -176,9 +177,9 @@ void TheCustomerController::spawnOrderIcon(const engine::GameObject& templ, int 
             sprite->sortingOrder = order;
             // icon images are drawn large and scaled down into the bubble; a donut's more so,
             // as its bubble scale is the smallest
-            sprite->imageSize = scene == "PizzaGame" ? 1.7f : 2.3f;
+            sprite->imageSize = restaurant == Restaurant::Pizza ? 1.7f : 2.3f;
         }
-        if (scene == "PizzaGame")
+        if (restaurant == Restaurant::Pizza)
             icon.transform.localScale = {0.3976083f, 0.3976082f, 1};
         else if (drawn > 4)
             icon.transform.localScale = {0.341275f, 0.34127516f, 1};

@@ -9,6 +9,7 @@
 #include "engine/render/Renderers.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/common/Shown.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TaggedRef.h"
@@ -83,7 +84,7 @@ void TheCustomerController::Awake() {
 void TheCustomerController::Init() {
     engine::World& w = world();
     if (TheLevelManager::_mainGoals_ID != kGoalLikes) SetShown(likeThumb, false);
-    const std::size_t cut = w.activeSceneName() == "PizzaGame" ? 18 : 11;
+    const std::size_t cut = ActiveRestaurant(w) == Restaurant::Pizza ? 18 : 11;
     std::string& name = gameObject().name;
     // A template name shorter than the cut is taken whole, without the copy's "(Clone)".
     constexpr std::string_view kClone = "(Clone)";
@@ -150,7 +151,7 @@ void TheCustomerController::Update() {
 engine::Routine TheCustomerController::waitingBar() {
     waitingBarFlag = false;
     engine::World& w = world();
-    const bool burger = w.activeSceneName() == "BurgerGame";
+    const bool burger = ActiveRestaurant(w) == Restaurant::Burger;
     const float k1 = burger ? 0.98f : 0.95f;
     const float k2 = burger ? 0.557f : 0.657f;
     for (;;) {
@@ -206,7 +207,7 @@ engine::Routine TheCustomerController::Leave(std::string mood) {
     // The first burger walkthrough waits for its burger to be served: a customer who leaves
     // without it hands the tutorial order on to the next customer, or the walkthrough stalls.
     engine::PreferenceStore& prefs = world().prefs;
-    if (mood == "angry" && world().activeSceneName() == "BurgerGame" && TheLevelManager::currentLevel == 1 &&
+    if (mood == "angry" && ActiveRestaurant(world()) == Restaurant::Burger && TheLevelManager::currentLevel == 1 &&
         pref::Read(prefs, pref::kGameTutorial) != pref::kDone &&
         std::find(customerOrders.begin(), customerOrders.end(), 0) != customerOrders.end())
         pref::Write(prefs, pref::kBurgerTutorial, pref::kNotDone);

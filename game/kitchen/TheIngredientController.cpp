@@ -8,6 +8,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/kitchen/KitchenTap.h"
 #include "game/kitchen/ThePlateController.h"
 #include "game/kitchen/TheProductController.h"
@@ -84,9 +85,9 @@ void TheIngredientController::Awake() {
 
 void TheIngredientController::CheckUpgradeIngredient() {
     engine::World& w = world();
-    const std::string& scene = w.activeSceneName();
-    const bool burger = scene == "BurgerGame";
-    if (!burger && scene != "DonutGame" && scene != "PizzaGame") return;
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    if (!restaurant) return;
+    const bool burger = restaurant == Restaurant::Burger;
     const int stored = pref::Read(w.prefs, pref::ItemLevel(ingredientName), burger ? 1 : 0);
     // The burger restaurant keeps the scene's look for a stored 0; the others show level 1.
     if (stored < (burger ? 1 : 0) || stored > 3) return;
@@ -112,7 +113,7 @@ void TheIngredientController::CheckUpgradeIngredient() {
     else
         Log(gameObject().name + ": no product template for level " + std::to_string(level));
 
-    if (scene == "PizzaGame" && allProductfromthisIngredient.size() >= 4)
+    if (restaurant == Restaurant::Pizza && allProductfromthisIngredient.size() >= 4)
         for (std::size_t n = 1; n <= productFromThisIngredientAtoO.size(); ++n) {
             const std::size_t entry = 3 * n + k;
             if (entry < allProductfromthisIngredient.size())
@@ -122,7 +123,7 @@ void TheIngredientController::CheckUpgradeIngredient() {
 
 void TheIngredientController::Start() {
     engine::World& w = world();
-    if (w.activeSceneName() == "PizzaGame") {
+    if (ActiveRestaurant(w) == Restaurant::Pizza) {
         pizzaPan = firstTagged(w, "Pan");
     } else {
         allPlates = tagged(w, "Plate");

@@ -4,6 +4,7 @@
 
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
+#include "game/common/Restaurants.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/kitchen/Delivery.h"
@@ -92,7 +93,7 @@ void ThePlateController::singleTap() {
     if (IsKitchenHit(hit, gameObject(), kind) && (kind == "Plate" || kind == "H_Plate")) {
         (kind == "Plate" ? plateClicked : hotdogPlateClicked) = false;
         if (dish() && isKekabFull) CustomerPlateDelivery();
-        if (kind == "Plate" && dish() && isBunFull && w.activeSceneName() == "DonutGame") CustomerPlateDelivery();
+        if (kind == "Plate" && dish() && isBunFull && ActiveRestaurant(w) == Restaurant::Donut) CustomerPlateDelivery();
         if (dish()) PlateClickedAnimate();
     }
 }
@@ -160,9 +161,9 @@ void ThePlateController::CustomerPlateDelivery() {
     isBunFull = isKekabFull = isTopping_A_Full = isTopping_B_Full = false;
     DisableTrash = true;
     if (auto* gc = gameController ? gameController->GetComponent<TheGameController>() : nullptr) {
-        const std::string& scene = w.activeSceneName();
-        if (scene == "BurgerGame") StartRoutine(gc->GameTutorial05());
-        else if (scene == "DonutGame") StartRoutine(gc->DonutGameTutorial04());
+        const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+        if (restaurant == Restaurant::Burger) StartRoutine(gc->GameTutorial05());
+        else if (restaurant == Restaurant::Donut) StartRoutine(gc->DonutGameTutorial04());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/kitchen/CookTiming.h"
 #include "game/kitchen/TaggedRef.h"
 #include "engine/render/Renderers.h"
+#include "game/common/Restaurants.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TheIngredientController.h"
 #include "game/kitchen/TheStoveController.h"
@@ -53,12 +54,12 @@ namespace {
 // sprite in the donut restaurant.
 void showStage(TheProductController& p, std::size_t stage) {
     engine::GameObject& o = p.gameObject();
-    const std::string& scene = p.world().activeSceneName();
-    if (scene == "BurgerGame") {
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(p.world());
+    if (restaurant == Restaurant::Burger) {
         auto* mesh = o.GetComponent<engine::MeshRenderer>();
         if (mesh && stage < p.productStages.size()) mesh->material = p.productStages[stage];
         else p.Log(o.name + ": no look for stage " + std::to_string(stage));
-    } else if (scene == "DonutGame") {
+    } else if (restaurant == Restaurant::Donut) {
         auto* sprite = o.GetComponent<engine::SpriteRenderer>();
         if (sprite && stage < p.donutProductStages.size()) sprite->sprite = p.donutProductStages[stage];
         else p.Log(o.name + ": no look for stage " + std::to_string(stage));
@@ -105,9 +106,9 @@ engine::Routine TheProductController::processRawIngredient() {
     flags(false, true, false);
     if (sound) sound->ProductReadySound();
     showStage(*this, 1);
-    const std::string& scene = w.activeSceneName();
-    if (scene == "BurgerGame" && gc) StartRoutine(gc->GameTutorial03());
-    else if (scene == "DonutGame" && gc) gc->DonutGameTutorial02();
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    if (restaurant == Restaurant::Burger && gc) StartRoutine(gc->GameTutorial03());
+    else if (restaurant == Restaurant::Donut && gc) gc->DonutGameTutorial02();
     _burningTiming = 0;
     while (_burningTiming < 1) {
         _burningTiming = AdvanceProgress(_burningTiming, w.time.deltaTime, burnTime);
@@ -117,7 +118,7 @@ engine::Routine TheProductController::processRawIngredient() {
 
     flags(false, true, true);
     if (sound) sound->BurningSound();
-    if (scene == "BurgerGame" && gc) StartRoutine(gc->GameTutorial07());
+    if (restaurant == Restaurant::Burger && gc) StartRoutine(gc->GameTutorial07());
     if (engine::GameObject* smokeTemplate = burnedSmoke ? &burnedSmoke->gameObject() : nullptr) {
         const engine::Vec3 here = transform().position();
         engine::GameObject& smoke = w.Instantiate(*smokeTemplate, here, {-90, 0, 0});

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Renderers.h"
+#include "game/common/Restaurants.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/Delivery.h"
@@ -83,7 +84,7 @@ void TheStoveController::Start() {
 }
 
 void TheStoveController::Update() {
-    if (world().activeSceneName() == "PizzaGame") {
+    if (ActiveRestaurant(world()) == Restaurant::Pizza) {
         if (transform().childCount() >= 1) ProcessTimeBar(1);
     } else {
         ProcessTimeBar(0);
@@ -193,9 +194,9 @@ void TheStoveController::MoveToPlate() {
                                                 : nullptr;
     auto* gc = gameController ? gameController->GetComponent<TheGameController>() : nullptr;
     auto* sound = gameSoundController ? gameSoundController->GetComponent<GameSoundController>() : nullptr;
-    const std::string& scene = w.activeSceneName();
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
 
-    if (scene == "BurgerGame" && plate && !plate->isKekabFull && plate->isBunFull) {
+    if (restaurant == Restaurant::Burger && plate && !plate->isKekabFull && plate->isBunFull) {
         // The cooked item goes into the bun: the dish shows its filled look, the item goes.
         engine::GameObject* dish = plate->dish();
         const auto* dishProduct = dish ? dish->GetComponent<TheProductController>() : nullptr;
@@ -210,7 +211,7 @@ void TheStoveController::MoveToPlate() {
         if (gc) StartRoutine(gc->animateProduct(dish->ref()));
         DestroyStove();
         plate->isKekabFull = true;
-    } else if (scene == "DonutGame" && plate && !plate->isKekabFull && !plate->isBunFull) {
+    } else if (restaurant == Restaurant::Donut && plate && !plate->isKekabFull && !plate->isBunFull) {
         if (gc) gc->DonutGameTutorial03();
         const engine::Vec3 here = transform().position();
         engine::GameObject& copy = w.Instantiate(*item, {here.x, here.y, here.z - 1});

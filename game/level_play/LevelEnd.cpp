@@ -6,6 +6,7 @@
 #include "game/common/Counters.h"
 #include "game/common/GoalText.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/common/Shown.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
@@ -24,26 +25,8 @@ void setText(const engine::CompRef<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
-// What winning stores, and where the map is, per restaurant.
-struct Restaurant {
-    std::string_view playScene;
-    pref::IntKey unlockKey;
-    int lastLevel;
-    pref::StringKey doneKey;
-    std::string_view mapScene;
-};
-
-constexpr Restaurant kRestaurants[] = {
-    {"BurgerGame", pref::kUnlockLevel, 30, pref::kBurgerStage, "Level"},
-    {"DonutGame", pref::kUnlockDonutLevel, 60, pref::kDonutStage, "LevelDonut"},
-    {"PizzaGame", pref::kUnlockPizzaLevel, 60, pref::kPizzaStage, "PizzaLevel"},
-};
-
-const Restaurant* restaurantOf(std::string_view scene) {
-    for (const Restaurant& r : kRestaurants)
-        if (r.playScene == scene) return &r;
-    return nullptr;
-}
+// What winning stores, and where the map is: the restaurant of the play scene.
+const RestaurantInfo* restaurantOf(std::string_view scene) { return RestaurantOfScene(scene, SceneKind::Play); }
 
 }  // namespace
 
@@ -78,15 +61,15 @@ void TheMainUISystem::tutorialOff() const {
 }
 
 void TheMainUISystem::storeUnlock() {
-    const Restaurant* r = restaurantOf(world().activeSceneName());
+    const RestaurantInfo* r = restaurantOf(world().activeSceneName());
     if (!r) return;
     engine::PreferenceStore& prefs = world().prefs;
     const int level = TheLevelManager::currentLevel;
     if (level < pref::Read(prefs, r->unlockKey)) return;  // an older level replayed
     // Winning the last level marks the restaurant done; the unlock never passes the last level.
-    if (pref::Read(prefs, r->unlockKey) >= r->lastLevel || level >= r->lastLevel) {
-        pref::Write(prefs, r->unlockKey, r->lastLevel);
-        pref::Write(prefs, r->doneKey, pref::kDone);
+    if (pref::Read(prefs, r->unlockKey) >= r->levels || level >= r->levels) {
+        pref::Write(prefs, r->unlockKey, r->levels);
+        pref::Write(prefs, r->stageKey, pref::kDone);
     } else {
         pref::Write(prefs, r->unlockKey, level + 1);
     }
@@ -263,15 +246,15 @@ void TheMainUISystem::retry(std::string_view scene) {
     world().LoadScene(scene);
 }
 
-void TheMainUISystem::ReplyButton() { retry("BurgerGame"); }
-void TheMainUISystem::ReplyDonutButton() { retry("DonutGame"); }
-void TheMainUISystem::ReplyPizzaButton() { retry("PizzaGame"); }
+void TheMainUISystem::ReplyButton() { retry(InfoOf(Restaurant::Burger).playScene); }
+void TheMainUISystem::ReplyDonutButton() { retry(InfoOf(Restaurant::Donut).playScene); }
+void TheMainUISystem::ReplyPizzaButton() { retry(InfoOf(Restaurant::Pizza).playScene); }
 
 void TheMainUISystem::MapButton() {
     showAd();
     engine::PreferenceStore& prefs = world().prefs;
     pref::Write(prefs, pref::kAdsOccurrence, SaturatingAdd(pref::Read(prefs, pref::kAdsOccurrence), 1));
-    if (const Restaurant* r = restaurantOf(world().activeSceneName())) world().LoadScene(r->mapScene);
+    if (const RestaurantInfo* r = restaurantOf(world().activeSceneName())) world().LoadScene(r->mapScene);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ bool BurgerTutorialActive(const engine::PreferenceStore& p) {
 
 bool TapRefused(const engine::World& w, TapGate gate) {
     const engine::PreferenceStore& p = w.prefs;
-    const bool burgerScene = w.activeSceneName() == "BurgerGame";
+    const bool burgerScene = ActiveRestaurant(w) == Restaurant::Burger;
     const auto burgerStep = [&](int step) { return BurgerTutorialActive(p) && pref::Read(p, pref::kTutClick) != step; };
     const bool donutOpen = pref::Read(p, pref::kD_TutClick) == 2;
     const bool pizzaOpen = pref::Read(p, pref::kP_TutClick) == 2;

@@ -10,6 +10,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/ui/Text.h"
 #include "game/common/Counters.h"
+#include "game/common/Restaurants.h"
 #include "game/customers/TheCustomerController.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -92,8 +93,8 @@ void TheGameController::Awake() {
     }
     std::fill(availableSeatForCustomers.begin(), availableSeatForCustomers.end(), true);
 
-    const std::string& scene = w.activeSceneName();
-    if (scene == "BurgerGame") {
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    if (restaurant == Restaurant::Burger) {
         if (carAnims.size() < 4) {
             Log("BurgerGame has " + std::to_string(carAnims.size()) + " cars, needs 4; no cars will pass");
             carsUsable_ = false;
@@ -103,13 +104,13 @@ void TheGameController::Awake() {
                 if (auto* mesh = car->gameObject().GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
     }
 
-    if (scene == "DonutGame") {
+    if (restaurant == Restaurant::Donut) {
         unlockedDonutProducts();
         UpgradeLeveloftheDonutGame();
-    } else if (scene == "BurgerGame") {
+    } else if (restaurant == Restaurant::Burger) {
         unlockedProducts();
         UpgradeLeveloftheBurgerGame();
-    } else if (scene == "PizzaGame") {
+    } else if (restaurant == Restaurant::Pizza) {
         unlockedPizzaProducts();
         UpgradeLevelofthePizzaGame();
     }
@@ -122,17 +123,17 @@ void TheGameController::Start() { StartRoutine(startSequence()); }
 
 engine::Routine TheGameController::startSequence() {
     engine::World& w = world();
-    const std::string& scene = w.activeSceneName();
-    if (scene == "BurgerGame") {
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    if (restaurant == Restaurant::Burger) {
         StartRoutine(GameTutorial());
         if (carsUsable_) {
             carNum = w.random.Range(0, 3);
             if (carAnims[static_cast<std::size_t>(carNum)]) carAnims[static_cast<std::size_t>(carNum)]->Play();
             InvokeRepeating("CarAnimations", 1, 7);
         }
-    } else if (scene == "DonutGame") {
+    } else if (restaurant == Restaurant::Donut) {
         StartRoutine(DonutGameTutorial());
-    } else if (scene == "PizzaGame") {
+    } else if (restaurant == Restaurant::Pizza) {
         StartRoutine(PizzaGameTutorial());
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 
 namespace game {
 
@@ -67,9 +68,13 @@ void store(engine::PreferenceStore& prefs, const Finished (&list)[N], int level,
 std::vector<std::string> StoreTutorialsFinishedBefore(engine::PreferenceStore& prefs, std::string_view playScene,
                                                       int level) {
     std::vector<std::string> stored;
-    if (playScene == "BurgerGame") store(prefs, kBurger, level, stored);
-    if (playScene == "DonutGame") store(prefs, kDonut, level, stored);
-    if (playScene == "PizzaGame") store(prefs, kPizza, level, stored);
+    const RestaurantInfo* r = RestaurantOfScene(playScene, SceneKind::Play);
+    if (!r) return stored;
+    switch (r->restaurant) {
+        case Restaurant::Burger: store(prefs, kBurger, level, stored); break;
+        case Restaurant::Donut: store(prefs, kDonut, level, stored); break;
+        case Restaurant::Pizza: store(prefs, kPizza, level, stored); break;
+    }
     return stored;
 }
 

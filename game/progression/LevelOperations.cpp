@@ -6,22 +6,9 @@
 
 namespace game {
 
-namespace {
-
-constexpr std::string_view prefixOf(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "Level";
-        case LevelMap::Donut: return "DLevel";
-        case LevelMap::Pizza: return "PLevel";
-    }
-    return {};
-}
-
-}  // namespace
-
 std::optional<LevelPick> ParseLevelOperation(std::string_view method) {
-    for (const LevelMap map : {LevelMap::Burger, LevelMap::Donut, LevelMap::Pizza}) {
-        const std::string_view prefix = prefixOf(map);
+    for (const Restaurant map : kAllRestaurants) {
+        const std::string_view prefix = InfoOf(map).levelPrefix;
         if (method.size() != prefix.size() + 3 || method.substr(0, prefix.size()) != prefix) continue;
         const std::string_view digits = method.substr(prefix.size());
         int level = 0;
@@ -38,31 +25,7 @@ std::optional<LevelPick> ParseLevelOperation(std::string_view method) {
 std::string LevelOperationName(LevelPick pick) {
     std::string digits = std::to_string(pick.level);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return std::string(prefixOf(pick.map)) + digits;
-}
-
-std::string_view MapSceneName(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "Level";
-        case LevelMap::Donut: return "LevelDonut";
-        case LevelMap::Pizza: return "PizzaLevel";
-    }
-    return {};
-}
-
-std::string_view PlaySceneName(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "BurgerGame";
-        case LevelMap::Donut: return "DonutGame";
-        case LevelMap::Pizza: return "PizzaGame";
-    }
-    return {};
-}
-
-std::optional<LevelMap> MapOfPlayScene(std::string_view playScene) {
-    for (const LevelMap map : {LevelMap::Burger, LevelMap::Donut, LevelMap::Pizza})
-        if (PlaySceneName(map) == playScene) return map;
-    return std::nullopt;
+    return std::string(InfoOf(pick.map).levelPrefix) + digits;
 }
 
 void WriteLevelRecord(const LevelRow& row) {

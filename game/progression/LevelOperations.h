@@ -9,7 +9,7 @@
 namespace game {
 
 struct LevelPick {
-    LevelMap map;
+    Restaurant map;
     int level;
 };
 
@@ -17,12 +17,6 @@ struct LevelPick {
 // map's level button calls. Nothing for any other name, or a number outside the map's range.
 std::optional<LevelPick> ParseLevelOperation(std::string_view method);
 std::string LevelOperationName(LevelPick pick);
-
-// The map scene of each restaurant ("Level", "LevelDonut", "PizzaLevel") and its play
-// scene ("BurgerGame", "DonutGame", "PizzaGame").
-std::string_view MapSceneName(LevelMap map);
-std::string_view PlaySceneName(LevelMap map);
-std::optional<LevelMap> MapOfPlayScene(std::string_view playScene);
 
 // Writes all ten fields of the level record from the row, in the record's writing order.
 void WriteLevelRecord(const LevelRow& row);

@@ -9,8 +9,8 @@
 namespace game {
 
 int LevelCount(std::string_view playScene) {
-    const std::optional<LevelMap> map = MapOfPlayScene(playScene);
-    return map ? static_cast<int>(LevelRows(*map).size()) : 0;
+    const RestaurantInfo* r = RestaurantOfScene(playScene, SceneKind::Play);
+    return r ? static_cast<int>(LevelRows(r->restaurant).size()) : 0;
 }
 
 bool IsValidLevel(std::string_view playScene, int level, std::string& error) {
@@ -28,7 +28,7 @@ bool ChooseLevel(engine::World& world, std::string_view playScene, int level) {
         world.log.Write("Level not chosen: " + error);
         return false;
     }
-    const LevelMap map = *MapOfPlayScene(playScene);
+    const Restaurant map = RestaurantOfScene(playScene, SceneKind::Play)->restaurant;
     // A stand-in for the map: its controller answers the level button's call. The object
     // goes with the next scene load, as the map would.
     engine::GameObject& holder = world.CreateObject("LevelController");

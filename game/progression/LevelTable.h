@@ -4,10 +4,9 @@
 #include <span>
 #include <string_view>
 
-namespace game {
+#include "game/common/Restaurants.h"
 
-// The three level maps and the restaurant each one opens.
-enum class LevelMap { Burger, Donut, Pizza };
+namespace game {
 
 // One level's rules. `target` goes to the target field `mainGoal` names (1 coins, 2 likes,
 // 3 dishes); the other two are 0.
@@ -181,17 +180,17 @@ inline constexpr std::array<LevelRow, 60> kPizzaLevels{{
     {60, 1, 3000, 1, 375, 0, 20, 2},
 }};
 
-constexpr std::span<const LevelRow> LevelRows(LevelMap map) {
+constexpr std::span<const LevelRow> LevelRows(Restaurant map) {
     switch (map) {
-        case LevelMap::Burger: return kBurgerLevels;
-        case LevelMap::Donut: return kDonutLevels;
-        case LevelMap::Pizza: return kPizzaLevels;
+        case Restaurant::Burger: return kBurgerLevels;
+        case Restaurant::Donut: return kDonutLevels;
+        case Restaurant::Pizza: return kPizzaLevels;
     }
     return {};
 }
 
 // The row of a level, or nothing outside the map's range: no caller can index past the table.
-constexpr const LevelRow* FindLevelRow(LevelMap map, int level) {
+constexpr const LevelRow* FindLevelRow(Restaurant map, int level) {
     const std::span<const LevelRow> rows = LevelRows(map);
     if (level < 1 || static_cast<std::size_t>(level) > rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(level) - 1];

@@ -6,12 +6,6 @@ namespace game {
 
 namespace {
 
-constexpr MapInfo kMaps[] = {
-    {LevelMap::Burger, "Level", 30, pref::kUnlockLevel, pref::kBurgerStage, "BurgerGame", "Upgrade", 1},
-    {LevelMap::Donut, "LevelDonut", 60, pref::kUnlockDonutLevel, pref::kDonutStage, "DonutGame", "DonutUpgrade", 2},
-    {LevelMap::Pizza, "PizzaLevel", 60, pref::kUnlockPizzaLevel, pref::kPizzaStage, "PizzaGame", "PizzaUpgrade", 3},
-};
-
 struct ScrollBand {
     int from, to;
     float position;
@@ -26,21 +20,13 @@ constexpr ScrollBand kLongMapBands[] = {
 
 }  // namespace
 
-const MapInfo& InfoOf(LevelMap map) { return kMaps[static_cast<int>(map)]; }
-
-const MapInfo* MapOfScene(std::string_view scene) {
-    for (const MapInfo& m : kMaps)
-        if (m.scene == scene) return &m;
-    return nullptr;
-}
-
-std::optional<float> MapScrollPosition(LevelMap map, int unlock) {
+std::optional<float> MapScrollPosition(Restaurant map, int unlock) {
     const auto pick = [unlock](const auto& bands) -> std::optional<float> {
         for (const ScrollBand& b : bands)
             if (unlock >= b.from && unlock <= b.to) return b.position;
         return std::nullopt;
     };
-    return map == LevelMap::Burger ? pick(kBurgerBands) : pick(kLongMapBands);
+    return map == Restaurant::Burger ? pick(kBurgerBands) : pick(kLongMapBands);
 }
 
 }  // namespace game

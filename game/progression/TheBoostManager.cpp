@@ -7,6 +7,7 @@
 #include "game/common/Counters.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/progression/TheBoostActivator.h"
 
 namespace game {
@@ -29,9 +30,7 @@ void buy(engine::PreferenceStore& prefs, const pref::IntKey& stock) {
 }  // namespace
 
 void TheBoostManager::RecordMapToReturnTo(std::string_view scene) {
-    if (scene == "Level") boostSceneValue = 1;
-    else if (scene == "PizzaLevel") boostSceneValue = 3;
-    else if (scene == "LevelDonut") boostSceneValue = 2;
+    if (const RestaurantInfo* map = RestaurantOfScene(scene, SceneKind::Map)) boostSceneValue = map->returnValue;
 }
 
 void TheBoostManager::References(engine::RefVisitor& v) {
@@ -81,14 +80,14 @@ void TheBoostManager::BuyRocknRollLights() {
 
 void TheBoostManager::BackButton() {
     if (audiosource) audiosource->PlayOneShot(buttonSound);
-    static constexpr const char* kMaps[] = {"Level", "LevelDonut", "PizzaLevel"};
-    if (boostSceneValue < 1 || boostSceneValue > 3) {
-        // Reached without a map to return to: the burger map rather than no way out.
-        Log("Boost shop: no map to return to (" + std::to_string(boostSceneValue) + "); back to the burger map");
-        StartRoutine(LoadingScreen("Level"));
-        return;
-    }
-    StartRoutine(LoadingScreen(kMaps[boostSceneValue - 1]));
+    for (const Restaurant r : kAllRestaurants)
+        if (InfoOf(r).returnValue == boostSceneValue) {
+            StartRoutine(LoadingScreen(std::string(InfoOf(r).mapScene)));
+            return;
+        }
+    // Reached without a map to return to: the burger map rather than no way out.
+    Log("Boost shop: no map to return to (" + std::to_string(boostSceneValue) + "); back to the burger map");
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Burger).mapScene)));
 }
 
 engine::Routine TheBoostManager::LoadingScreen(std::string level) {

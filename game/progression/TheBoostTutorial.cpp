@@ -5,6 +5,7 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void TheBoostTutorial::SkipTutorial() {
 
 void TheBoostTutorial::EndTutorial() {
     SkipTutorial();
-    world().LoadScene("Level");
+    world().LoadScene(InfoOf(Restaurant::Burger).mapScene);
 }
 
 bool TheBoostTutorial::Call(std::string_view method, const engine::Arg& arg) {

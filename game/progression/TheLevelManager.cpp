@@ -10,6 +10,7 @@
 #include "game/common/GoalText.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/common/Shown.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/LevelOperations.h"
@@ -59,7 +60,7 @@ void TheLevelManager::References(engine::RefVisitor& v) {
 void TheLevelManager::Awake() {
     levelPanelAnim = animatorOf(levelMenuPanel);
     rateusPanelAnim = animatorOf(rateusPanel);
-    const MapInfo* info = MapOfScene(world().activeSceneName());
+    const RestaurantInfo* info = RestaurantOfScene(world().activeSceneName(), SceneKind::Map);
     if (info) {
         currentOpenLevel = pref::Read(world().prefs, info->unlockKey);
         // A tampered unlock value never reaches past the map's levels.
@@ -88,7 +89,7 @@ void TheLevelManager::Start() {
     setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
     if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
 
-    const MapInfo* info = MapOfScene(w.activeSceneName());
+    const RestaurantInfo* info = RestaurantOfScene(w.activeSceneName(), SceneKind::Map);
     if (!info) return;
     // The current-level marker: the animator on the parent of the current level's button.
     if (pref::Read(w.prefs, info->stageKey) != pref::kDone && !levelButtons.empty()) {
@@ -102,10 +103,10 @@ void TheLevelManager::Start() {
                     if (auto* ring = spot->GetComponent<engine::Image>()) ring->enabled = true;
                 }
     }
-    if (const std::optional<float> at = MapScrollPosition(info->map, currentOpenLevel); at && scrollSlider)
+    if (const std::optional<float> at = MapScrollPosition(info->restaurant, currentOpenLevel); at && scrollSlider)
         scrollSlider->SetHorizontalNormalizedPosition(*at);
 
-    const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->scene);
+    const pref::BuiltKey<int> bonusKey = pref::GemBonus(info->mapScene);
     if (currentOpenLevel % 5 == 0 && currentOpenLevel > pref::Read(w.prefs, bonusKey)) {
         BonusGem();
         pref::Write(w.prefs, bonusKey, currentOpenLevel);
@@ -178,17 +179,17 @@ void TheLevelManager::play(std::string_view scene) {
 void TheLevelManager::PlayLevel() {
     playSound(buttonSound);
     showInterstitial();
-    play("BurgerGame");
+    play(InfoOf(Restaurant::Burger).playScene);
 }
 
 void TheLevelManager::PlayDonutLevel() {
     playSound(buttonSound);
-    play("DonutGame");
+    play(InfoOf(Restaurant::Donut).playScene);
 }
 
 void TheLevelManager::PlayPizzaLevel() {
     playSound(buttonSound);
-    play("PizzaGame");
+    play(InfoOf(Restaurant::Pizza).playScene);
 }
 
 std::string TheLevelManager::TipGenerator() {
@@ -211,7 +212,7 @@ std::string TheLevelManager::TipGenerator() {
 void TheLevelManager::BackButton() {
     playSound(buttonSound);
     showInterstitial();
-    if (const MapInfo* info = MapOfScene(world().activeSceneName()))
+    if (const RestaurantInfo* info = RestaurantOfScene(world().activeSceneName(), SceneKind::Map))
         pref::Write(world().prefs, pref::kShowShop, info->returnValue);
     StartRoutine(LoadingScreen("ShopStage"));
 }
@@ -219,17 +220,17 @@ void TheLevelManager::BackButton() {
 void TheLevelManager::GoToUpgrade() {
     SetShown(tutPanel, false);
     playSound(buttonSound);
-    StartRoutine(LoadingScreen("Upgrade"));
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Burger).upgradeScene)));
 }
 
 void TheLevelManager::GoToDonutUpgrade() {
     playSound(buttonSound);
-    StartRoutine(LoadingScreen("DonutUpgrade"));
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Donut).upgradeScene)));
 }
 
 void TheLevelManager::GoToPizzaUpgrade() {
     playSound(buttonSound);
-    StartRoutine(LoadingScreen("PizzaUpgrade"));
+    StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Pizza).upgradeScene)));
 }
 
 void TheLevelManager::BoostButton() {
@@ -285,7 +286,7 @@ engine::Routine TheLevelManager::showUpgradeHint() {
 
 bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
     if (const std::optional<LevelPick> pick = ParseLevelOperation(method)) {
-        if (pick->map == LevelMap::Burger && pick->level >= 3 && pick->level <= 6 &&
+        if (pick->map == Restaurant::Burger && pick->level >= 3 && pick->level <= 6 &&
             UpgradeHintStep(world().prefs, pick->level))
             TutorialUpgrade();
         WriteLevelRecord(*FindLevelRow(pick->map, pick->level));

@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/common/Shown.h"
 #include "game/progression/TheUpgradeManager.h"
-#include "game/progression/UpgradeScreens.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ void TheProductUpgrader::Awake() {
 
     engine::PreferenceStore& prefs = world().prefs;
     const std::string& stem = gameObject().name;
-    if (const UpgradeScreen* screen = UpgradeScreenOf(world().activeSceneName())) {
+    if (const RestaurantInfo* screen = RestaurantOfScene(world().activeSceneName(), SceneKind::Upgrade)) {
         const int reached = pref::Read(prefs, screen->unlockKey);
         if (reached >= unlockAtLevel && storedLevel() == 0) {
             pref::Write(prefs, pref::ItemLevel(stem), 1);
@@ -232,7 +232,7 @@ void TheProductUpgrader::FullPanel() {
 void TheProductUpgrader::LockPanel() {
     if (TheUpgradeManager* m = manager()) m->PanelPopup_IN();
     // The level whose win opens the item's level.
-    if (UpgradeScreenOf(world().activeSceneName()))
+    if (RestaurantOfScene(world().activeSceneName(), SceneKind::Upgrade))
         setText(lockCaption, "Complete Level " + std::to_string(unlockAtLevel - 1) + " to unlock the Hidden Item");
     SetShown(lockPanel, true);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/common/Shown.h"
 
 namespace game {
@@ -212,9 +213,9 @@ engine::Routine TheShopStageManager::LoadingScreen(std::string levelName) {
     return game::LoadingScreen(world(), std::move(levelName), loadingBar, asyncOperation);
 }
 
-void TheShopStageManager::BurgerShop() { load("Level"); }
-void TheShopStageManager::DonutShop() { load("LevelDonut"); }
-void TheShopStageManager::PizzaShop() { load("PizzaLevel"); }
+void TheShopStageManager::BurgerShop() { load(std::string(InfoOf(Restaurant::Burger).mapScene)); }
+void TheShopStageManager::DonutShop() { load(std::string(InfoOf(Restaurant::Donut).mapScene)); }
+void TheShopStageManager::PizzaShop() { load(std::string(InfoOf(Restaurant::Pizza).mapScene)); }
 void TheShopStageManager::BackButton() { load("MainMenu"); }
 
 // A press glides to the next restaurant on that side and stops there: the leg follows where

@@ -9,9 +9,9 @@
 #include "game/common/CoinText.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/common/Shown.h"
 #include "game/progression/TheProductUpgrader.h"
-#include "game/progression/UpgradeScreens.h"
 
 namespace game {
 
@@ -63,16 +63,17 @@ void TheUpgradeManager::Start() {
     if (engine::GameObject* sound = w.FindWithTag("UpgradeSound"))
         audiosource = sound->GetComponentRef<engine::AudioSource>();
     if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
-    if (w.activeSceneName() == "Upgrade") StartRoutine(UpgradeTutorial());
+    if (ActiveRestaurant(w) == Restaurant::Burger) StartRoutine(UpgradeTutorial());
 }
 
 void TheUpgradeManager::Update() {
     engine::World& w = world();
     if (w.input.backDown) {
-        if (const UpgradeScreen* screen = UpgradeScreenOf(w.activeSceneName())) goTo(screen->mapScene);
+        if (const RestaurantInfo* screen = RestaurantOfScene(w.activeSceneName(), SceneKind::Upgrade))
+            goTo(screen->mapScene);
         return;
     }
-    if (w.activeSceneName() == "Upgrade" && tutorialPending()) followConfirmPanel();
+    if (ActiveRestaurant(w) == Restaurant::Burger && tutorialPending()) followConfirmPanel();
 }
 
 // The guide moves from the item to the upgrade button once the confirm panel is open, and
@@ -146,7 +147,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
     }
     SetShown(confirmPanel, false);
     showCoins();
-    if (w.activeSceneName() == "Upgrade") StartRoutine(UpgradeTutorialClose());
+    if (ActiveRestaurant(w) == Restaurant::Burger) StartRoutine(UpgradeTutorialClose());
 }
 
 // --- leaving
@@ -157,9 +158,9 @@ void TheUpgradeManager::goTo(std::string_view map) {
     if (world().HasScene(map)) ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::string(map)));
 }
-void TheUpgradeManager::GoToLevel() { goTo("Level"); }
-void TheUpgradeManager::GoToDonutLevel() { goTo("LevelDonut"); }
-void TheUpgradeManager::GoToPizzaLevel() { goTo("PizzaLevel"); }
+void TheUpgradeManager::GoToLevel() { goTo(InfoOf(Restaurant::Burger).mapScene); }
+void TheUpgradeManager::GoToDonutLevel() { goTo(InfoOf(Restaurant::Donut).mapScene); }
+void TheUpgradeManager::GoToPizzaLevel() { goTo(InfoOf(Restaurant::Pizza).mapScene); }
 
 engine::Routine TheUpgradeManager::LoadingScreen(std::string level) {
     return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);

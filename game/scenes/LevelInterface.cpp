@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/Restaurants.h"
 #include "game/interface/LevelCompleteUIAnimation.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -40,10 +41,10 @@ GameObject& panel(World& w, const std::string& name) {
     return ui::Panel(w, name, {{name + "_IN", ui::kPanelSeconds, "", {}}});
 }
 
+// The burger restaurant's on any other scene.
 std::string retryMethod(const std::string& scene) {
-    if (scene == "DonutGame") return "ReplyDonutButton";
-    if (scene == "PizzaGame") return "ReplyPizzaButton";
-    return "ReplyButton";
+    const RestaurantInfo* r = RestaurantOfScene(scene, SceneKind::Play);
+    return std::string((r ? *r : InfoOf(Restaurant::Burger)).retryOperation);
 }
 
 // A continue offer: its first child is the card, whose fourth child shows the gems.

@@ -75,45 +75,9 @@ engine::CompRef<engine::Text> MapCounter(World& w, const std::string& name, Scre
 
 namespace {
 
-const char* restaurantTitle(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "Burger Shop";
-        case LevelMap::Donut: return "Donut Shop";
-        case LevelMap::Pizza: return "Pizza Shop";
-    }
-    return "";
-}
-
-const char* backgroundOf(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "map_burger";
-        case LevelMap::Donut: return "map_donut";
-        case LevelMap::Pizza: return "map_pizza";
-    }
-    return "";
-}
-
-std::string playMethod(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "PlayLevel";
-        case LevelMap::Donut: return "PlayDonutLevel";
-        case LevelMap::Pizza: return "PlayPizzaLevel";
-    }
-    return {};
-}
-
-std::string upgradeMethod(LevelMap map) {
-    switch (map) {
-        case LevelMap::Burger: return "GoToUpgrade";
-        case LevelMap::Donut: return "GoToDonutUpgrade";
-        case LevelMap::Pizza: return "GoToPizzaUpgrade";
-    }
-    return {};
-}
-
-void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target) {
-    const MapLayout layout = LevelPathLayout(info.map);
-    const float size = info.map == LevelMap::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
+void buildPath(World& w, TheLevelManager& lm, const RestaurantInfo& info, ObjRef target) {
+    const MapLayout layout = LevelPathLayout(info.restaurant);
+    const float size = info.restaurant == Restaurant::Burger ? kBurgerPath.buttonSize : kLongPath.buttonSize;
     GameObject& view = ui::Element(w, "LevelScroll", nullptr, {kViewWidth / 2, 415, kViewWidth, 470});
     GameObject& path = ui::Element(w, "LevelPath", &view, {layout.contentWidth / 2, 415, layout.contentWidth, 470});
     auto& scroll = view.AddComponent<engine::ScrollView>();
@@ -127,7 +91,7 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
                     "path_dot");
     }
     for (int k = 1; k <= info.levels; ++k) {
-        const std::string op = LevelOperationName({info.map, k});
+        const std::string op = LevelOperationName({info.restaurant, k});
         const float x = layout.x[static_cast<std::size_t>(k - 1)];
         const float y = yOf(k);
         // The spot under a button: its animator is the current-level marker, off until the
@@ -149,7 +113,7 @@ void buildPath(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target
     }
 }
 
-void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef target) {
+void buildLevelPanel(World& w, TheLevelManager& lm, const RestaurantInfo& info, ObjRef target) {
     GameObject& p = panel(w, "LevelMenuPanel", "LevelPanel_OUT", "Panel_Out");
     p.AddComponent<GUILevelAnim>();
     lm.levelMenuPanel = p.ref();
@@ -192,8 +156,8 @@ void buildLevelPanel(World& w, TheLevelManager& lm, const MapInfo& info, ObjRef 
         ui::Label(w, std::string(g.name) + "Caption", &icon, {460, 410, 160, 44}, "Rule", 30);
         lm.subGoalIcon.push_back(icon.ref());
     }
-    ui::Press(w, playMethod(info.map), &panelCard, {640, 560, 260, 86}, "button", target, playMethod(info.map),
-              "Play");
+    const std::string play(info.playOperation);
+    ui::Press(w, play, &panelCard, {640, 560, 260, 86}, "button", target, play, "Play");
     ui::Press(w, "CancelLevelMenu", &panelCard, {910, 180, 64, 64}, "button", target, "CancelLevelMenu", "X");
 }
 
@@ -282,10 +246,10 @@ void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
     }
 }
 
-void buildMap(World& w, LevelMap map) {
-    const MapInfo& info = InfoOf(map);
+void buildMap(World& w, Restaurant map) {
+    const RestaurantInfo& info = InfoOf(map);
     ui::ScreenCamera(w, {0.55f, 0.78f, 0.45f, 1});
-    ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, backgroundOf(map));
+    ui::Picture(w, "MapBackground", nullptr, ui::kFullScreen, std::string(info.mapBackground));
 
     GameObject& controller = w.CreateObject("LevelController");
     controller.tag = "LevelController";
@@ -294,13 +258,14 @@ void buildMap(World& w, LevelMap map) {
     lm.storeLink = build::kStoreLink;
     const ObjRef target = controller.ref();
 
-    ui::Label(w, "MapTitle", nullptr, {640, 60, 420, 70}, restaurantTitle(map), 44);
+    ui::Label(w, "MapTitle", nullptr, {640, 60, 420, 70}, std::string(info.title), 44);
     ui::Press(w, "BackButton", nullptr, {90, 60, 140, 76}, "button", target, "BackButton", "Back");
     lm.totalCoins = MapCounter(w, "TotalCoins", {960, 60, 200, 64}, "coin_counter");
     lm.totalGems = MapCounter(w, "TotalGems", {1170, 60, 180, 64}, "gem_counter");
 
     buildPath(w, lm, info, target);
-    ui::Press(w, upgradeMethod(map), nullptr, {150, 730, 200, 90}, "button", target, upgradeMethod(map), "Upgrade");
+    const std::string upgrade(info.upgradeOperation);
+    ui::Press(w, upgrade, nullptr, {150, 730, 200, 90}, "button", target, upgrade, "Upgrade");
     ObjRef boostPanel, boostButton;
     buildBoostPanel(w, boostPanel, boostButton, target);
 
@@ -334,7 +299,7 @@ void buildMap(World& w, LevelMap map) {
     ui::Press(w, "RateLater", &rateCard, {760, 500, 200, 76}, "button", target, "RateLater", "Later");
     lm.rateusPanel = rate.ref();
 
-    if (map == LevelMap::Burger) {
+    if (map == Restaurant::Burger) {
         auto& tut = controller.AddComponent<LevelTutorial>();
         tut.levelBoosts = boostPanel;
         buildMapTutorial(w, tut, boostButton);
@@ -350,9 +315,9 @@ void buildMap(World& w, LevelMap map) {
 
 }  // namespace
 
-MapLayout LevelPathLayout(LevelMap map) {
-    const MapInfo& info = InfoOf(map);
-    const PathShape& shape = map == LevelMap::Burger ? kBurgerPath : kLongPath;
+MapLayout LevelPathLayout(Restaurant map) {
+    const RestaurantInfo& info = InfoOf(map);
+    const PathShape& shape = map == Restaurant::Burger ? kBurgerPath : kLongPath;
     MapLayout out;
     out.contentWidth = shape.scrollRange + kViewWidth;
     float previous = -shape.spacing;
@@ -366,8 +331,8 @@ MapLayout LevelPathLayout(LevelMap map) {
     return out;
 }
 
-void BuildBurgerMap(World& w) { buildMap(w, LevelMap::Burger); }
-void BuildDonutMap(World& w) { buildMap(w, LevelMap::Donut); }
-void BuildPizzaMap(World& w) { buildMap(w, LevelMap::Pizza); }
+void BuildBurgerMap(World& w) { buildMap(w, Restaurant::Burger); }
+void BuildDonutMap(World& w) { buildMap(w, Restaurant::Donut); }
+void BuildPizzaMap(World& w) { buildMap(w, Restaurant::Pizza); }
 
 }  // namespace game

@@ -28,7 +28,7 @@ struct MapLayout {
     std::vector<float> x;
     float contentWidth = 0;
 };
-MapLayout LevelPathLayout(LevelMap map);
+MapLayout LevelPathLayout(Restaurant map);
 
 // A coin or gem count on its badge ("coin_counter", "gem_counter"), as the maps and the boost
 // shop show them: "<name>Badge" with its label "<name>Text".

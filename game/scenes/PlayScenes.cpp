@@ -25,15 +25,11 @@ namespace game {
 
 namespace {
 
-// What tells the three restaurants' level scenes apart.
-struct PlaySceneData {
-    Restaurant restaurant;
-    std::vector<std::string> customerNames;
-    std::vector<float> seatX;
-    int delay;
-    engine::Color wall;
-    bool cars;
-};
+// The same in every restaurant: four seats and the first customer's delay.
+constexpr float kSeatX[] = {-6.0f, -2.0f, 2.0f, 6.0f};
+constexpr int kDelay = 3;
+
+using KitchenBuilder = void (*)(engine::World&, TheGameController&, const ProductLibrary&);
 
 const std::vector<CustomerLook> kLooks = {
     {{0.85f, 0.25f, 0.25f, 1}, {0.98f, 0.82f, 0.68f, 1}, {0.30f, 0.20f, 0.10f, 1}},
@@ -57,14 +53,15 @@ engine::GameObject& sprite(engine::World& w, const std::string& name, const std:
     return o;
 }
 
-void buildPlayScene(engine::World& w, const PlaySceneData& data) {
+void buildPlayScene(engine::World& w, Restaurant restaurant, KitchenBuilder buildKitchen) {
+    const RestaurantInfo& data = InfoOf(restaurant);
     engine::GameObject& cam = w.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.transform.localPosition = {0, 0, -10};
     cam.AddComponent<engine::Camera>().orthographicSize = 5;
 
     // The dining room: a wall across the top, seats in a row, the counter below them.
-    sprite(w, "Wall", "wall", {0, 3.2f, 5}, {20, 5.6f, 1}, data.wall, -100);
+    sprite(w, "Wall", "wall", {0, 3.2f, 5}, {20, 5.6f, 1}, data.playWall, -100);
     // Below every dish and drink, which fly over it to the customers.
     sprite(w, "Counter", "counter", {0, 0.35f, 4}, {20, 0.7f, 1}, {0.55f, 0.36f, 0.22f, 1}, -20);
     sprite(w, "KitchenFloor", "floor", {0, -3.0f, 6}, {20, 6.0f, 1}, {0.86f, 0.86f, 0.82f, 1}, -110);
@@ -87,29 +84,25 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
     engine::GameObject& gcObj = w.CreateObject("GameController");
     gcObj.tag = "GameController";
     auto& gc = gcObj.AddComponent<TheGameController>();
-    gc.delay = data.delay;
+    gc.delay = kDelay;
 
-    for (std::size_t i = 0; i < data.seatX.size(); ++i) {
-        const engine::Vec3 seat{data.seatX[i], 1.4f, 0};
+    for (std::size_t i = 0; i < std::size(kSeatX); ++i) {
+        const engine::Vec3 seat{kSeatX[i], 1.4f, 0};
         gc.seatPositions.push_back(seat);
         gc.availableSeatForCustomers.push_back(true);
         sprite(w, "Seat_" + std::to_string(i + 1), "seat", {seat.x, 0.9f, 3}, {1.4f, 0.5f, 1},
                {0.75f, 0.2f, 0.2f, 1}, -10);
     }
     // The products come first: the kitchen's bins and the customers' catalogues name them.
-    const ProductLibrary products = BuildProductTemplates(w, data.restaurant);
-    switch (data.restaurant) {
-        case Restaurant::Burger: BuildBurgerKitchen(w, gc, products); break;
-        case Restaurant::Donut: BuildDonutKitchen(w, gc, products); break;
-        case Restaurant::Pizza: BuildPizzaKitchen(w, gc, products); break;
-    }
+    const ProductLibrary products = BuildProductTemplates(w, restaurant);
+    buildKitchen(w, gc, products);
 
     const RewardTemplates rewards = MakeRewardTemplates(w);
     for (std::size_t i = 0; i < data.customerNames.size(); ++i) {
         CustomerLook look = kLooks[i % kLooks.size()];
         look.face = "customer_face_" + std::to_string(i % 12 + 1);  // twelve people images
-        engine::GameObject& t = MakeCustomerTemplate(w, data.customerNames[i], look, 100);
-        FillOrderCatalogue(*t.GetComponent<TheCustomerController>(), data.restaurant, products);
+        engine::GameObject& t = MakeCustomerTemplate(w, std::string(data.customerNames[i]), look, 100);
+        FillOrderCatalogue(*t.GetComponent<TheCustomerController>(), restaurant, products);
         GiveRewards(*t.GetComponent<TheCustomerController>(), rewards);
         gc.customers.push_back(t.ref());
     }
@@ -156,32 +149,8 @@ void buildPlayScene(engine::World& w, const PlaySceneData& data) {
 
 }  // namespace
 
-void BuildBurgerGame(engine::World& world) {
-    buildPlayScene(world, {Restaurant::Burger,
-                           {"Customer_01", "Customer_02", "Customer_03", "Customer_04", "Customer_05", "Customer_06"},
-                           {-6.0f, -2.0f, 2.0f, 6.0f},
-                           3,
-                           {0.96f, 0.87f, 0.70f, 1},
-                           true});
-}
-
-void BuildDonutGame(engine::World& world) {
-    buildPlayScene(world, {Restaurant::Donut,
-                           {"DonutGuest1", "DonutGuest2", "DonutGuest3", "DonutGuest4", "DonutGuest5", "DonutGuest6"},
-                           {-6.0f, -2.0f, 2.0f, 6.0f},
-                           3,
-                           {0.98f, 0.85f, 0.90f, 1},
-                           false});
-}
-
-void BuildPizzaGame(engine::World& world) {
-    buildPlayScene(world, {Restaurant::Pizza,
-                           {"Pizza_Customer_L01", "Pizza_Customer_L02", "Pizza_Customer_L03", "Pizza_Customer_L04",
-                            "Pizza_Customer_L05", "Pizza_Customer_L06"},
-                           {-6.0f, -2.0f, 2.0f, 6.0f},
-                           3,
-                           {0.90f, 0.93f, 0.80f, 1},
-                           false});
-}
+void BuildBurgerGame(engine::World& world) { buildPlayScene(world, Restaurant::Burger, BuildBurgerKitchen); }
+void BuildDonutGame(engine::World& world) { buildPlayScene(world, Restaurant::Donut, BuildDonutKitchen); }
+void BuildPizzaGame(engine::World& world) { buildPlayScene(world, Restaurant::Pizza, BuildPizzaKitchen); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/World.h"
+#include "game/common/Restaurants.h"
 #include "game/scenes/BoostShop.h"
 #include "game/scenes/LevelMaps.h"
 #include "game/scenes/MenuScenes.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 bool IsPlayScene(std::string_view name) {
-    return name == "BurgerGame" || name == "DonutGame" || name == "PizzaGame";
+    return RestaurantOfScene(name, SceneKind::Play) != nullptr;
 }
 
 // The build order: "Startup" 0, "MainMenu" 1, "ShopStage" 2, the play scenes "BurgerGame" 3,

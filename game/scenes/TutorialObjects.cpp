@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/common/Restaurants.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
@@ -64,13 +65,17 @@ constexpr TutorialPlace kPizzaPlace{{1.45f, -3.0f, -2}, {4.6f, -2.55f, -2}};
 }  // namespace
 
 void BuildTutorialObjects(engine::World& w, TheGameController& gc) {
-    const std::string& scene = w.activeSceneName();
-    const SlotNames& slots = scene == "DonutGame" ? kDonutSlots : scene == "PizzaGame" ? kPizzaSlots : kBurgerSlots;
+    const std::optional<Restaurant> restaurant = ActiveRestaurant(w);
+    const SlotNames& slots = restaurant == Restaurant::Donut   ? kDonutSlots
+                             : restaurant == Restaurant::Pizza ? kPizzaSlots
+                                                               : kBurgerSlots;
 
     // The panel talks from the kitchen floor, in the stretch the first level's stations leave
     // free, because the dining room above holds an order bubble at every seat. Its card is a
     // child so that the text and the guide beside it keep their own scale.
-    const TutorialPlace& place = scene == "DonutGame" ? kDonutPlace : scene == "PizzaGame" ? kPizzaPlace : kBurgerPlace;
+    const TutorialPlace& place = restaurant == Restaurant::Donut   ? kDonutPlace
+                                 : restaurant == Restaurant::Pizza ? kPizzaPlace
+                                                                   : kBurgerPlace;
     engine::GameObject& panel = w.CreateObject("TutorialPanel");
     panel.transform.localPosition = place.panel;
     look(w, "TutorialCard", "tutorial_panel", {0, 0, 0}, kCardSize, {1, 1, 1, 0.95f}, 900, &panel);

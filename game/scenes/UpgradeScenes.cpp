@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/PrefKeyTables.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Restaurants.h"
 #include "game/level_play/GUIPanelsAnim.h"
 #include "game/progression/TheProductUpgrader.h"
 #include "game/progression/TheUpgradeManager.h"
@@ -85,10 +86,8 @@ constexpr ItemData kPizzaItems[] = {
 };
 
 struct ScreenData {
-    std::string_view title;
-    std::string_view backOperation;
+    Restaurant restaurant;
     std::span<const ItemData> items;
-    Color wall;
 };
 
 constexpr int kColumns = 5;
@@ -260,7 +259,8 @@ void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
 }
 
 void buildScreen(World& w, const ScreenData& data) {
-    ui::ScreenCamera(w, data.wall);
+    const RestaurantInfo& info = InfoOf(data.restaurant);
+    ui::ScreenCamera(w, info.upgradeWall);
 
     GameObject& managerObject = w.CreateObject("UpgradeManager");
     managerObject.tag = "UpgradeSound";
@@ -272,9 +272,9 @@ void buildScreen(World& w, const ScreenData& data) {
     m.buttonSound = "button";
     const engine::ObjRef manager = managerObject.ref();
 
-    Picture(w, "Background", nullptr, ui::kFullScreen, "upgrade_background", data.wall);
-    Label(w, "Title", nullptr, {640, 50, 600, 60}, std::string(data.title), 40, ui::kLight);
-    ui::Press(w, "BackButton", nullptr, {90, 50, 140, 70}, "button", manager, std::string(data.backOperation), "Back");
+    Picture(w, "Background", nullptr, ui::kFullScreen, "upgrade_background", info.upgradeWall);
+    Label(w, "Title", nullptr, {640, 50, 600, 60}, std::string(info.title) + " Upgrades", 40, ui::kLight);
+    ui::Press(w, "BackButton", nullptr, {90, 50, 140, 70}, "button", manager, std::string(info.mapOperation), "Back");
     Picture(w, "CoinIcon", nullptr, {1060, 50, 56, 56}, "coin");
     m.coinScore = Label(w, "coinScore", nullptr, {1160, 50, 140, 56}, "0", 34, ui::kLight);
 
@@ -297,20 +297,20 @@ void buildScreen(World& w, const ScreenData& data) {
         m.particleEffects[static_cast<std::size_t>(i)] = fx.ref();
     }
 
-    if (w.activeSceneName() == "Upgrade") buildTutorial(w, m, w.Find(pref::k01_BurgerFryer));
+    if (data.restaurant == Restaurant::Burger) buildTutorial(w, m, w.Find(pref::k01_BurgerFryer));
     m.loadingBar = ui::LoadingBar(w);  // over everything while the map loads
 }
 
 }  // namespace
 
 void BuildUpgrade(World& w) {
-    buildScreen(w, {"Burger Shop Upgrades", "GoToLevel", kBurgerItems, {0.75f, 0.32f, 0.18f, 1}});
+    buildScreen(w, {Restaurant::Burger, kBurgerItems});
 }
 void BuildDonutUpgrade(World& w) {
-    buildScreen(w, {"Donut Shop Upgrades", "GoToDonutLevel", kDonutItems, {0.80f, 0.40f, 0.60f, 1}});
+    buildScreen(w, {Restaurant::Donut, kDonutItems});
 }
 void BuildPizzaUpgrade(World& w) {
-    buildScreen(w, {"Pizza Shop Upgrades", "GoToPizzaLevel", kPizzaItems, {0.30f, 0.55f, 0.30f, 1}});
+    buildScreen(w, {Restaurant::Pizza, kPizzaItems});
 }
 
 }  // namespace game

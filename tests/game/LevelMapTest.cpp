@@ -38,7 +38,7 @@ TEST_F(LevelMap, OpensTheLevelsUpToTheUnlockValueAndMarksTheCurrentOne) {
         // No bonus panel or notice over the map.
         world.prefs.Replace({});
         for (const char* shown : {"Shop1Unlocked", "Shop2Unlocked"}) setInt(shown, 1);
-        if (c.unlock) setInt(game::MapOfScene(c.scene)->unlockKey.name.data(), *c.unlock);
+        if (c.unlock) setInt(game::RestaurantOfScene(c.scene)->unlockKey.name.data(), *c.unlock);
         if (c.unlock) setInt(c.scene, *c.unlock);
         open(c.scene);
         EXPECT_EQ(openLevels(), c.open);
@@ -46,7 +46,7 @@ TEST_F(LevelMap, OpensTheLevelsUpToTheUnlockValueAndMarksTheCurrentOne) {
         EXPECT_EQ(find<engine::ScrollView>("LevelScroll")->horizontalNormalizedPosition(), c.scroll);
         // The marked level is in view, and takes a tap.
         if (c.marked > 1) {
-            const std::string name = game::LevelOperationName({game::MapOfScene(c.scene)->map, c.marked});
+            const std::string name = game::LevelOperationName({game::RestaurantOfScene(c.scene)->restaurant, c.marked});
             ASSERT_TRUE(tap(name)) << name;
             EXPECT_TRUE(shown("LevelMenuPanel")) << name;
         }
@@ -65,7 +65,7 @@ TEST_F(LevelMap, AFinishedRestaurantShowsNoMarker) {
 // The scroll table, and a path laid out so that the player's level is in view there.
 TEST_F(LevelMap, ScrollsToTheBandOfTheUnlockValueWithThatLevelInView) {
     using game::MapScrollPosition;
-    using M = game::LevelMap;
+    using M = game::Restaurant;
     EXPECT_EQ(MapScrollPosition(M::Burger, 5), std::nullopt);
     EXPECT_EQ(MapScrollPosition(M::Burger, 6), 0.1589712f);
     EXPECT_EQ(MapScrollPosition(M::Burger, 8), 0.1589712f);
@@ -174,7 +174,7 @@ TEST_F(LevelMap, TheLevelPanelShowsTheChosenLevelsGoalAndRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         world.prefs.Replace({});
-        setInt(game::MapOfScene(c.scene)->unlockKey.name.data(), c.unlock);
+        setInt(game::RestaurantOfScene(c.scene)->unlockKey.name.data(), c.unlock);
         setInt(c.scene, c.unlock);  // no bonus panel over the map
         open(c.scene);
         ASSERT_TRUE(tap(c.button));

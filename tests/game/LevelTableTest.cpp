@@ -12,11 +12,11 @@
 
 namespace {
 
-using game::LevelMap;
+using game::Restaurant;
 using game::LevelRow;
 using game::TheLevelManager;
 
-constexpr LevelMap kMaps[] = {LevelMap::Burger, LevelMap::Donut, LevelMap::Pizza};
+constexpr Restaurant kMaps[] = {Restaurant::Burger, Restaurant::Donut, Restaurant::Pizza};
 
 // The record as one comparable row.
 LevelRow record() {
@@ -32,10 +32,10 @@ bool same(const LevelRow& a, const LevelRow& b) {
 }
 
 TEST(LevelTable, EveryRowKeepsTheTableRules) {
-    EXPECT_EQ(game::LevelRows(LevelMap::Burger).size(), 30u);
-    EXPECT_EQ(game::LevelRows(LevelMap::Donut).size(), 60u);
-    EXPECT_EQ(game::LevelRows(LevelMap::Pizza).size(), 60u);
-    for (const LevelMap map : kMaps) {
+    EXPECT_EQ(game::LevelRows(Restaurant::Burger).size(), 30u);
+    EXPECT_EQ(game::LevelRows(Restaurant::Donut).size(), 60u);
+    EXPECT_EQ(game::LevelRows(Restaurant::Pizza).size(), 60u);
+    for (const Restaurant map : kMaps) {
         int k = 0;
         for (const LevelRow& row : game::LevelRows(map)) {
             SCOPED_TRACE(game::LevelOperationName({map, row.level}));
@@ -53,7 +53,7 @@ TEST(LevelTable, EveryRowKeepsTheTableRules) {
             // Whole numbers throughout, but for one patience.
             EXPECT_EQ(row.target, std::floor(row.target));
             EXPECT_EQ(row.countdown, std::floor(row.countdown));
-            if (map == LevelMap::Burger && row.level == 29)
+            if (map == Restaurant::Burger && row.level == 29)
                 EXPECT_EQ(row.waitTime, 19.3f);
             else
                 EXPECT_EQ(row.waitTime, std::floor(row.waitTime));
@@ -63,16 +63,16 @@ TEST(LevelTable, EveryRowKeepsTheTableRules) {
 
 TEST(LevelTable, SampleRowsHoldTheirValues) {
     const struct {
-        LevelMap map;
+        Restaurant map;
         LevelRow row;
     } cases[] = {
-        {LevelMap::Burger, {1, 1, 20, 1, 60, 0, 33, 0}},       {LevelMap::Burger, {3, 2, 6, 2, 0, 11, 33, 0}},
-        {LevelMap::Burger, {9, 1, 200, 2, 0, 22, 30, 0}},      {LevelMap::Burger, {28, 3, 35, 1, 130, 0, 18, 2}},
-        {LevelMap::Burger, {29, 2, 28, 2, 0, 30, 19.3f, 1}},   {LevelMap::Burger, {30, 1, 1500, 1, 212, 0, 18, 2}},
-        {LevelMap::Donut, {33, 1, 1111, 2, 0, 45, 30, 1}},     {LevelMap::Donut, {50, 3, 48, 1, 185, 0, 25, 0}},
-        {LevelMap::Donut, {60, 1, 2000, 1, 375, 0, 15, 2}},    {LevelMap::Pizza, {6, 2, 6, 2, 0, 13, 37, 0}},
-        {LevelMap::Pizza, {39, 2, 30, 2, 0, 34, 43, 1}},       {LevelMap::Pizza, {55, 1, 2480, 1, 350, 0, 36, 1}},
-        {LevelMap::Pizza, {60, 1, 3000, 1, 375, 0, 20, 2}},
+        {Restaurant::Burger, {1, 1, 20, 1, 60, 0, 33, 0}},       {Restaurant::Burger, {3, 2, 6, 2, 0, 11, 33, 0}},
+        {Restaurant::Burger, {9, 1, 200, 2, 0, 22, 30, 0}},      {Restaurant::Burger, {28, 3, 35, 1, 130, 0, 18, 2}},
+        {Restaurant::Burger, {29, 2, 28, 2, 0, 30, 19.3f, 1}},   {Restaurant::Burger, {30, 1, 1500, 1, 212, 0, 18, 2}},
+        {Restaurant::Donut, {33, 1, 1111, 2, 0, 45, 30, 1}},     {Restaurant::Donut, {50, 3, 48, 1, 185, 0, 25, 0}},
+        {Restaurant::Donut, {60, 1, 2000, 1, 375, 0, 15, 2}},    {Restaurant::Pizza, {6, 2, 6, 2, 0, 13, 37, 0}},
+        {Restaurant::Pizza, {39, 2, 30, 2, 0, 34, 43, 1}},       {Restaurant::Pizza, {55, 1, 2480, 1, 350, 0, 36, 1}},
+        {Restaurant::Pizza, {60, 1, 3000, 1, 375, 0, 20, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(game::LevelOperationName({c.map, c.row.level}));
@@ -83,10 +83,10 @@ TEST(LevelTable, SampleRowsHoldTheirValues) {
 }
 
 TEST(LevelTable, OnlyTheLevelsOfAMapHaveOperations) {
-    EXPECT_EQ(game::LevelOperationName({LevelMap::Burger, 7}), "Level007");
-    EXPECT_EQ(game::LevelOperationName({LevelMap::Donut, 60}), "DLevel060");
-    EXPECT_EQ(game::LevelOperationName({LevelMap::Pizza, 1}), "PLevel001");
-    for (const LevelMap map : kMaps)
+    EXPECT_EQ(game::LevelOperationName({Restaurant::Burger, 7}), "Level007");
+    EXPECT_EQ(game::LevelOperationName({Restaurant::Donut, 60}), "DLevel060");
+    EXPECT_EQ(game::LevelOperationName({Restaurant::Pizza, 1}), "PLevel001");
+    for (const Restaurant map : kMaps)
         for (const LevelRow& row : game::LevelRows(map)) {
             const auto pick = game::ParseLevelOperation(game::LevelOperationName({map, row.level}));
             ASSERT_TRUE(pick);
@@ -97,7 +97,7 @@ TEST(LevelTable, OnlyTheLevelsOfAMapHaveOperations) {
                              "Level-01", "Level 01", "level001", "XLevel001", "", "OpenLevelMenu"})
         EXPECT_FALSE(game::ParseLevelOperation(name)) << name;
     for (const int level : {0, -1, 31, 1000000, INT_MIN})
-        EXPECT_EQ(game::FindLevelRow(LevelMap::Burger, level), nullptr) << level;
+        EXPECT_EQ(game::FindLevelRow(Restaurant::Burger, level), nullptr) << level;
 }
 
 // A world with a map controller whose buttons call it by name.
@@ -133,7 +133,7 @@ TEST_F(LevelOperations, ChoosingALevelRewritesEveryField) {
     EXPECT_EQ(TheLevelManager::targetCoins, 0);
     EXPECT_EQ(TheLevelManager::targetLikes, 6);
     EXPECT_EQ(TheLevelManager::_CountdownTime, 0);
-    for (const LevelMap map : kMaps)
+    for (const Restaurant map : kMaps)
         for (const LevelRow& row : game::LevelRows(map)) {
             ASSERT_TRUE(press(game::LevelOperationName({map, row.level})));
             ASSERT_TRUE(same(record(), row)) << game::LevelOperationName({map, row.level});
@@ -148,21 +148,21 @@ TEST_F(LevelOperations, AnOperationOutsideTheTableIsRefusedAndWritesNothing) {
     EXPECT_FALSE(press("DLevel061"));
     EXPECT_FALSE(press("Level031"));
     EXPECT_EQ(world.log.lines().size(), 2u);
-    EXPECT_TRUE(same(record(), *game::FindLevelRow(LevelMap::Donut, 60)));
+    EXPECT_TRUE(same(record(), *game::FindLevelRow(Restaurant::Donut, 60)));
     EXPECT_FALSE(game::ChooseLevel(world, "PizzaGame", 61));
     EXPECT_FALSE(game::ChooseLevel(world, "BurgerGame", 0));
     EXPECT_FALSE(game::ChooseLevel(world, "MainMenu", 1));
-    EXPECT_TRUE(same(record(), *game::FindLevelRow(LevelMap::Donut, 60)));
+    EXPECT_TRUE(same(record(), *game::FindLevelRow(Restaurant::Donut, 60)));
     EXPECT_TRUE(world.log.Contains("level 61 is not a level of PizzaGame (1..60)"));
 }
 
 TEST_F(LevelOperations, ChooseLevelGoesThroughTheLevelOperation) {
     world.prefs.SetInt("UpgradeTut", 0);
     ASSERT_TRUE(game::ChooseLevel(world, "BurgerGame", 4));
-    EXPECT_TRUE(same(record(), *game::FindLevelRow(LevelMap::Burger, 4)));
+    EXPECT_TRUE(same(record(), *game::FindLevelRow(Restaurant::Burger, 4)));
     EXPECT_EQ(world.prefs.GetInt("UpgradeTut", 0), 1);  // the hint step ran too
     ASSERT_TRUE(game::ChooseLevel(world, "PizzaGame", 60));
-    EXPECT_TRUE(same(record(), *game::FindLevelRow(LevelMap::Pizza, 60)));
+    EXPECT_TRUE(same(record(), *game::FindLevelRow(Restaurant::Pizza, 60)));
 }
 
 TEST_F(LevelOperations, TheUpgradeHintArmsOnceAndShowsWithCoinsAndALowFryer) {

@@ -46,9 +46,9 @@ protected:
         return marked;
     }
     int openLevels() const {
-        const game::MapInfo* map = game::MapOfScene(world.activeSceneName());
+        const game::RestaurantInfo* map = game::RestaurantOfScene(world.activeSceneName(), game::SceneKind::Map);
         int open = 0;
-        for (int k = 1; map && k <= map->levels; ++k) open += interactable(game::LevelOperationName({map->map, k}));
+        for (int k = 1; map && k <= map->levels; ++k) open += interactable(game::LevelOperationName({map->restaurant, k}));
         return open;
     }
 };
