@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ void AudioSource::Stop() {
 void AudioSource::Report(nlohmann::json& out) const {
     out["audio"] = {{"clip", clip}, {"isPlaying", playing_}, {"mute", mute}};
 }
+
+void AudioSource::ArtNames(ArtNameSink& out) const { out.Clip(clip); }
 
 void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {
     played_.push_back(oneShot);

@@ -36,6 +36,7 @@ public:
 
     void Awake() override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(ArtNameSink& out) const override;
 
 private:
     void emit(const std::string& what, bool looping);

@@ -17,6 +17,7 @@ class GameObject;
 class Transform;
 class World;
 class RefVisitor;
+struct ArtNameSink;
 
 // The argument a button, animation event or invoke passes to a method called by name.
 using Arg = std::variant<std::monostate, int, float, std::string>;
@@ -40,8 +41,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Methods callable by name (buttons, animation events, invokes). Returns false for an
-    // unknown name, which the caller logs.
+    // Methods callable by name (buttons, animation events, invokes), answered from the
+    // component's table (engine/core/Methods.h). Returns false for an unknown name, which the
+    // caller logs.
     virtual bool Call(std::string_view /*method*/, const Arg& /*arg*/) { return false; }
 
     // Lists every handle field, so a copy made by Instantiate can point inside itself.
@@ -49,6 +51,10 @@ public:
 
     // Adds this component's play state to the headless runner's report of its object.
     virtual void Report(nlohmann::json& /*out*/) const {}
+
+    // Names every sprite and clip this component can show or play, those it switches to later
+    // included, so the art check sees them.
+    virtual void ArtNames(ArtNameSink& /*out*/) const {}
 
     bool enabled = true;
     // Per-frame steps run by slot, then creation order; a negative slot runs earlier.

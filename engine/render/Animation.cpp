@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
 
@@ -134,6 +135,8 @@ void Animator::Report(nlohmann::json& out) const {
     out["animatorState"] = current_;
     out["triggers"] = fired_;
 }
+
+void ParticleSystem::ArtNames(ArtNameSink& out) const { out.Sprite(look()); }
 
 void ParticleSystem::Play() {
     playing_ = true;

@@ -117,6 +117,7 @@ public:
     bool isPlaying() const { return playing_; }
     int playCount() const { return playCount_; }
     void Update() override;
+    void ArtNames(ArtNameSink& out) const override;
 
 private:
     bool playing_ = false;

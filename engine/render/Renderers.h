@@ -21,6 +21,7 @@ public:
     // The image's own size in world units at scale 1, as an image's pixels per unit would give.
     float imageSize = 1;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(ArtNameSink& out) const override;
 };
 
 // A mesh drawn at its object (bars, bubbles, cars); its material carries colour and cut-off.
@@ -30,6 +31,7 @@ public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     Material material;
+    void ArtNames(ArtNameSink& out) const override;
 };
 
 // Three-dimensional text in the scene.

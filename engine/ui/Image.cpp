@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/AnimatedElement.h"
@@ -39,5 +40,7 @@ void Image::Report(nlohmann::json& out) const {
     out["sprite"] = sprite;
     if (fillAmount < 1) out["fillAmount"] = fillAmount;
 }
+
+void Image::ArtNames(ArtNameSink& out) const { out.Sprite(sprite); }
 
 }  // namespace engine

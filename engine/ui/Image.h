@@ -22,6 +22,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(ArtNameSink& out) const override;
 };
 
 }  // namespace engine

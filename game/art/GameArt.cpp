@@ -9,7 +9,7 @@
 // "plain", "locked", "coin_counter", "gem_counter", ...) are there for every screen to reuse.
 // A new clip gets its tone in GameTones(). The art tests build every registered scene and
 // fail on a sprite or clip that has no entry here; a component that switches its object's
-// sprite or plays clips from names it holds lists them in SceneArt.cpp, so the tests see them.
+// sprite or plays clips from names it holds lists them in its ArtNames, so the tests see them.
 #include "game/art/GameArt.h"
 
 #include <array>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
@@ -58,10 +59,12 @@ void TheCustomerController::References(engine::RefVisitor& v) {
     v(characterAnimation);
 }
 
-bool TheCustomerController::Call(std::string_view method, const engine::Arg&) {
-    if (method == "FuncAnim") return StartRoutine(FuncAnim()), true;
-    if (method == "FullWatingBar") return FullWatingBar(), true;
-    return false;
+bool TheCustomerController::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheCustomerController> kMethods[] = {
+        {"FuncAnim", &TheCustomerController::FuncAnim},
+        {"FullWatingBar", &TheCustomerController::FullWatingBar},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void TheCustomerController::Awake() {

@@ -1,5 +1,6 @@
 #include "game/interface/AchievmentsHandlerAnimation.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 
@@ -9,9 +10,11 @@ using engine::MoveScope;
 
 void AchievmentsHandlerAnimation::References(engine::RefVisitor& v) { v(bg), v(gift), v(effect), v(ach_Panel); }
 
-bool AchievmentsHandlerAnimation::Call(std::string_view method, const engine::Arg&) {
-    if (method == "OnCrossClick") return OnCrossClick(), true;
-    return false;
+bool AchievmentsHandlerAnimation::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<AchievmentsHandlerAnimation> kMethods[] = {
+        {"OnCrossClick", &AchievmentsHandlerAnimation::OnCrossClick},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void AchievmentsHandlerAnimation::OnEnable() {

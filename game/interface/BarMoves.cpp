@@ -1,5 +1,6 @@
 #include "game/interface/BarMoves.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 
 namespace game {
@@ -8,10 +9,12 @@ using engine::MoveScope;
 
 void LevelSelectionAnimation::References(engine::RefVisitor& v) { v(desc_panel); }
 
-bool LevelSelectionAnimation::Call(std::string_view method, const engine::Arg&) {
-    if (method == "Calling_DescPanel") return Calling_DescPanel(), true;
-    if (method == "resetDescPanel") return resetDescPanel(), true;
-    return false;
+bool LevelSelectionAnimation::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<LevelSelectionAnimation> kMethods[] = {
+        {"Calling_DescPanel", &LevelSelectionAnimation::Calling_DescPanel},
+        {"resetDescPanel", &LevelSelectionAnimation::resetDescPanel},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void LevelSelectionAnimation::Calling_DescPanel() { MoveIn(desc_panel, MoveScope::WithChildren); }
@@ -20,10 +23,12 @@ void LevelSelectionAnimation::resetDescPanel() { MoveOut(desc_panel, MoveScope::
 
 void MainMenuAnimationController::References(engine::RefVisitor& v) { v(Menu_panels); }
 
-bool MainMenuAnimationController::Call(std::string_view method, const engine::Arg&) {
-    if (method == "loadMenu_Bars") return loadMenu_Bars(), true;
-    if (method == "ResetMenu_Bars") return ResetMenu_Bars(), true;
-    return false;
+bool MainMenuAnimationController::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<MainMenuAnimationController> kMethods[] = {
+        {"loadMenu_Bars", &MainMenuAnimationController::loadMenu_Bars},
+        {"ResetMenu_Bars", &MainMenuAnimationController::ResetMenu_Bars},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void MainMenuAnimationController::loadMenu_Bars() {
@@ -36,10 +41,12 @@ void MainMenuAnimationController::ResetMenu_Bars() {
 
 void StoreAnimationController::References(engine::RefVisitor& v) { v(Store_bar); }
 
-bool StoreAnimationController::Call(std::string_view method, const engine::Arg&) {
-    if (method == "CallStore_Bar") return CallStore_Bar(), true;
-    if (method == "ResetStoreAnim") return ResetStoreAnim(), true;
-    return false;
+bool StoreAnimationController::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<StoreAnimationController> kMethods[] = {
+        {"CallStore_Bar", &StoreAnimationController::CallStore_Bar},
+        {"ResetStoreAnim", &StoreAnimationController::ResetStoreAnim},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void StoreAnimationController::CallStore_Bar() { MoveIn(Store_bar, MoveScope::WithChildren); }

@@ -1,5 +1,6 @@
 #include "game/interface/DemoScene.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 
@@ -7,19 +8,13 @@ namespace game {
 
 using engine::MoveScope;
 
-namespace {
-
-// The action a button passes; any other argument names no action.
-const std::string* actionOf(const engine::Arg& arg) { return std::get_if<std::string>(&arg); }
-
-}  // namespace
-
 void DemoSceneAnimations::References(engine::RefVisitor& v) { v(LevelComplete), v(objective), v(gift); }
 
 bool DemoSceneAnimations::Call(std::string_view method, const engine::Arg& arg) {
-    if (method != "OnButtonClick") return false;
-    if (const std::string* action = actionOf(arg)) OnButtonClick(*action);
-    return true;
+    static constexpr engine::Method<DemoSceneAnimations> kMethods[] = {
+        {"OnButtonClick", &DemoSceneAnimations::OnButtonClick},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void DemoSceneAnimations::OnButtonClick(const std::string& doAction) {
@@ -38,9 +33,10 @@ void DemoSceneAnimations::OnButtonClick(const std::string& doAction) {
 void DemoSceneScript::References(engine::RefVisitor& v) { v(leftbar), v(rightbar), v(settingBar), v(menuBar); }
 
 bool DemoSceneScript::Call(std::string_view method, const engine::Arg& arg) {
-    if (method != "OnButtonClick") return false;
-    if (const std::string* action = actionOf(arg)) OnButtonClick(*action);
-    return true;
+    static constexpr engine::Method<DemoSceneScript> kMethods[] = {
+        {"OnButtonClick", &DemoSceneScript::OnButtonClick},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void DemoSceneScript::OnButtonClick(const std::string& doAction) {

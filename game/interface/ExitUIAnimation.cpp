@@ -1,5 +1,6 @@
 #include "game/interface/ExitUIAnimation.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 
@@ -12,10 +13,12 @@ void ExitUIAnimation::References(engine::RefVisitor& v) {
     v(bg), v(topgames), v(title), v(image);
 }
 
-bool ExitUIAnimation::Call(std::string_view method, const engine::Arg&) {
-    if (method == "callExitUi") return callExitUi(), true;
-    if (method == "Reset") return Reset(), true;
-    return false;
+bool ExitUIAnimation::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<ExitUIAnimation> kMethods[] = {
+        {"callExitUi", &ExitUIAnimation::callExitUi},
+        {"Reset", &ExitUIAnimation::Reset},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void ExitUIAnimation::callExitUi() {

@@ -1,5 +1,6 @@
 #include "game/interface/LevelCompleteUIAnimation.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
@@ -13,9 +14,11 @@ void LevelCompleteUIAnimation::References(engine::RefVisitor& v) {
     v(btns), v(lines), v(particles);
 }
 
-bool LevelCompleteUIAnimation::Call(std::string_view method, const engine::Arg&) {
-    if (method == "OnCrossClick") return OnCrossClick(), true;
-    return false;
+bool LevelCompleteUIAnimation::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<LevelCompleteUIAnimation> kMethods[] = {
+        {"OnCrossClick", &LevelCompleteUIAnimation::OnCrossClick},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void LevelCompleteUIAnimation::OnEnable() { StartRoutine(Entrance()); }

@@ -1,5 +1,6 @@
 #include "game/interface/ObjectiveAnimationHandler.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 
@@ -11,9 +12,11 @@ void ObjectiveAnimationHandler::References(engine::RefVisitor& v) {
     v(text), v(desc), v(bg), v(obj_panel);
 }
 
-bool ObjectiveAnimationHandler::Call(std::string_view method, const engine::Arg&) {
-    if (method == "OnCrossClick") return OnCrossClick(), true;
-    return false;
+bool ObjectiveAnimationHandler::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<ObjectiveAnimationHandler> kMethods[] = {
+        {"OnCrossClick", &ObjectiveAnimationHandler::OnCrossClick},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void ObjectiveAnimationHandler::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
@@ -51,6 +52,11 @@ void JuicerMachineController::References(engine::RefVisitor& v) {
     v(currentGlass);
     v(gameController);
     v(gameSoundController);
+}
+
+void JuicerMachineController::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(MachineUpgradeSprites);
+    out.Sprites(GlassSpites);
 }
 
 void JuicerMachineController::Start() {

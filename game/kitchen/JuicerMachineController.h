@@ -34,6 +34,7 @@ public:
     void Update() override;
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     void CheckMachineUpgrade();
     void managePlayerTouch();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
@@ -75,6 +76,11 @@ void TheIngredientController::References(engine::RefVisitor& v) {
     v(allSausage_Stoves);
     v(gameController);
     v(gameSoundController);
+}
+
+void TheIngredientController::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(ingredientUpgradesSprite);
+    for (const engine::Material& m : ingredientUpgradesMaterial) out.Sprite(m.name);
 }
 
 void TheIngredientController::Awake() {

@@ -46,6 +46,7 @@ public:
     void Update() override;  // the tap handler
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     void CheckUpgradeIngredient();
     void managePlayerTouch();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
@@ -38,16 +39,17 @@ void ThePanController::References(engine::RefVisitor& v) {
 }
 
 bool ThePanController::Call(std::string_view method, const engine::Arg& arg) {
-    if (method == "ProductValue")
-        if (const int* v = std::get_if<int>(&arg)) return ProductValue(*v), true;
-    if (method == "BinPan") return BinPan(), true;
-    if (method == "MovePizzaForBaking") return MovePizzaForBaking(), true;
-    if (method == "FreeOven") return FreeOven(), true;
-    if (method == "DefaultPizzaDough") return DefaultPizzaDough(), true;
-    if (method == "PlateClickedAnimate") return PlateClickedAnimate(), true;
-    if (method == "DestroyPlate") return DestroyPlate(), true;
-    if (method == "FreeThePan") return FreeThePan(), true;
-    return false;
+    static constexpr engine::Method<ThePanController> kMethods[] = {
+        {"ProductValue", &ThePanController::ProductValue},
+        {"BinPan", &ThePanController::BinPan},
+        {"MovePizzaForBaking", &ThePanController::MovePizzaForBaking},
+        {"FreeOven", &ThePanController::FreeOven},
+        {"DefaultPizzaDough", &ThePanController::DefaultPizzaDough},
+        {"PlateClickedAnimate", &ThePanController::PlateClickedAnimate},
+        {"DestroyPlate", &ThePanController::DestroyPlate},
+        {"FreeThePan", &ThePanController::FreeThePan},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void ThePanController::Awake() {

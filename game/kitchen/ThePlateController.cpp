@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/Restaurants.h"
@@ -37,13 +38,14 @@ void ThePlateController::References(engine::RefVisitor& v) {
 }
 
 bool ThePlateController::Call(std::string_view method, const engine::Arg& arg) {
-    if (method == "ProductValue")
-        if (const int* v = std::get_if<int>(&arg)) return ProductValue(*v), true;
-    if (method == "PlateClickedAnimate") return PlateClickedAnimate(), true;
-    if (method == "BinPlate") return BinPlate(), true;
-    if (method == "CustomerPlateDelivery") return CustomerPlateDelivery(), true;
-    if (method == "DestroyPlate") return DestroyPlate(), true;
-    return false;
+    static constexpr engine::Method<ThePlateController> kMethods[] = {
+        {"ProductValue", &ThePlateController::ProductValue},
+        {"PlateClickedAnimate", &ThePlateController::PlateClickedAnimate},
+        {"BinPlate", &ThePlateController::BinPlate},
+        {"CustomerPlateDelivery", &ThePlateController::CustomerPlateDelivery},
+        {"DestroyPlate", &ThePlateController::DestroyPlate},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void ThePlateController::Awake() {

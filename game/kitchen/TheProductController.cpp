@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
@@ -25,6 +26,11 @@ void TheProductController::References(engine::RefVisitor& v) {
     v(gameController);
     v(gameSoundController);
     v(systemController);
+}
+
+void TheProductController::ArtNames(engine::ArtNameSink& out) const {
+    for (const engine::Material& m : productStages) out.Sprite(m.name);
+    out.Sprites(donutProductStages);
 }
 
 void TheProductController::Awake() {

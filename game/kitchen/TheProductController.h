@@ -35,6 +35,7 @@ public:
     void Start() override;  // set-up
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     engine::Routine processRawIngredient();
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
@@ -23,6 +24,11 @@ void TheSoftDrinkController::References(engine::RefVisitor& v) {
     v(softDrinkProcessBar);
     v(readyProduct);
     v(desiredPosition);
+}
+
+void TheSoftDrinkController::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(glassUpgrades);
+    out.Sprite(readySoftDrink);
 }
 
 void TheSoftDrinkController::Awake() { gameSoundController = TaggedRef(world(), "GameSound"); }

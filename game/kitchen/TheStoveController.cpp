@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/physics/Raycast.h"
@@ -66,6 +67,10 @@ void TheStoveController::References(engine::RefVisitor& v) {
     v(stoveProcessBar);
     v(correctCustomer);
     v(availableCustomers);
+}
+
+void TheStoveController::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(OvenStatusSprites);
 }
 
 void TheStoveController::Awake() {

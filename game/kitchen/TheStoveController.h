@@ -42,6 +42,7 @@ public:
     void Update() override;
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     void ProcessTimeBar(int x);
     void PlayerPlateTouch();

@@ -1,5 +1,6 @@
 #include "game/level_play/GUIPanelsAnim.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -22,12 +23,14 @@ void GUIPanelsAnim::Start() {
     findOnce(world(), mainUISystem);
 }
 
-bool GUIPanelsAnim::Call(std::string_view method, const engine::Arg&) {
-    if (method == "UpgradeConfirmPanel_OUT") return UpgradeConfirmPanel_OUT(), true;
-    if (method == "UpgradeLockPanel_OUT") return UpgradeLockPanel_OUT(), true;
-    if (method == "UpgradeFullPanel_OUT") return UpgradeFullPanel_OUT(), true;
-    if (method == "PausePanel_OUT") return PausePanel_OUT(), true;
-    return false;
+bool GUIPanelsAnim::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<GUIPanelsAnim> kMethods[] = {
+        {"UpgradeConfirmPanel_OUT", &GUIPanelsAnim::UpgradeConfirmPanel_OUT},
+        {"UpgradeLockPanel_OUT", &GUIPanelsAnim::UpgradeLockPanel_OUT},
+        {"UpgradeFullPanel_OUT", &GUIPanelsAnim::UpgradeFullPanel_OUT},
+        {"PausePanel_OUT", &GUIPanelsAnim::PausePanel_OUT},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void GUIPanelsAnim::UpgradeConfirmPanel_OUT() {

@@ -1,7 +1,7 @@
 #include "game/level_play/GameSoundController.h"
 
-#include <map>
-
+#include "engine/core/ArtNames.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/progression/TheBoostActivator.h"
@@ -49,9 +49,9 @@ void GameSoundController::UnPauseMusic() {
         if (engine::AudioSource* music = channel(i)) music->SetMute(false);
 }
 
-bool GameSoundController::Call(std::string_view method, const engine::Arg&) {
+bool GameSoundController::Call(std::string_view method, const engine::Arg& arg) {
     // Interface events of the scene may call any effect by name.
-    static const std::map<std::string_view, void (GameSoundController::*)()> kByName = {
+    static constexpr engine::Method<GameSoundController> kMethods[] = {
         {"PauseMusic", &GameSoundController::PauseMusic},
         {"UnPauseMusic", &GameSoundController::UnPauseMusic},
         {"BurningSound", &GameSoundController::BurningSound},
@@ -79,10 +79,16 @@ bool GameSoundController::Call(std::string_view method, const engine::Arg&) {
         {"Jucier3secSound", &GameSoundController::Jucier3secSound},
         {"LolliBoostSound", &GameSoundController::LolliBoostSound},
     };
-    const auto it = kByName.find(method);
-    if (it == kByName.end()) return false;
-    (this->*(it->second))();
-    return true;
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void GameSoundController::ArtNames(engine::ArtNameSink& out) const {
+    for (const std::string* clip :
+         {&burnSound, &fryingSound, &readySound, &sound02, &orderPop, &levelComplete, &levelFail, &ketchupSound,
+          &topingSound, &trashSound, &happyNappy, &sadSady, &bunFill, &platePlacement, &prodDelivery, &panel1PopupIN,
+          &panel1PopupOUT, &buttonSound, &lolliSound, &panel2PopupIN, &panel2PopupOUT})
+        out.Clip(*clip);
+    out.Clips(juicerMachine);
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     void Awake() override;
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     void PauseMusic();
     void UnPauseMusic();

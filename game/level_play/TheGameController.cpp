@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Format.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -40,12 +42,19 @@ void TheGameController::References(engine::RefVisitor& v) {
     v(tutHighlighting);
 }
 
-bool TheGameController::Call(std::string_view method, const engine::Arg&) {
-    if (method == "CarAnimations") return CarAnimations(), true;
-    if (method == "LoliPop") return LoliPop(), true;
-    if (method == "GameTutOff") return GameTutOff(), true;
-    if (method == "DestroyBurningPanel") return DestroyBurningPanel(), true;
-    return false;
+bool TheGameController::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheGameController> kMethods[] = {
+        {"CarAnimations", &TheGameController::CarAnimations},
+        {"LoliPop", &TheGameController::LoliPop},
+        {"GameTutOff", &TheGameController::GameTutOff},
+        {"DestroyBurningPanel", &TheGameController::DestroyBurningPanel},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheGameController::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(fryerSprites);
+    out.Sprites(traySprites);
 }
 
 void TheGameController::sizeCamera() {

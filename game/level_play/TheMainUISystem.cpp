@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
@@ -222,15 +223,11 @@ void TheMainUISystem::CreditDish(int value, int tip) {
 // --- calls by name
 
 bool TheMainUISystem::Call(std::string_view method, const engine::Arg& arg) {
-    const int* number = std::get_if<int>(&arg);
-    if (method == "CreditDish" && number) return CreditDish(*number), true;
-    if (method == "LikesCount") return LikesCount(number && *number != 0), true;
-    if (method == "DishesCount" && number) return DishesCount(*number), true;
-    struct Entry {
-        std::string_view name;
-        void (TheMainUISystem::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+    // The tip's default is not part of a member pointer, so CreditDish is answered here.
+    if (const int* value = std::get_if<int>(&arg); value && method == "CreditDish") return CreditDish(*value), true;
+    static constexpr engine::Method<TheMainUISystem> kMethods[] = {
+        {"LikesCount", &TheMainUISystem::LikesCount},
+        {"DishesCount", &TheMainUISystem::DishesCount},
         {"CountCustomers", &TheMainUISystem::CountCustomers},
         {"TargetCustomerUI", &TheMainUISystem::TargetCustomerUI},
         {"MainGoalUI", &TheMainUISystem::MainGoalUI},
@@ -252,9 +249,7 @@ bool TheMainUISystem::Call(std::string_view method, const engine::Arg& arg) {
         {"ReplyPizzaButton", &TheMainUISystem::ReplyPizzaButton},
         {"MapButton", &TheMainUISystem::MapButton},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) return (this->*e.fn)(), true;
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void TheMainUISystem::Report(nlohmann::json& out) const {

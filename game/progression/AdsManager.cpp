@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Methods.h"
 #include "engine/core/World.h"
 #include "game/common/BuildSettings.h"
 #include "game/common/PrefKeys.h"
@@ -193,12 +194,8 @@ void AdsManager::ShowNextLevel() { world().LoadScene(1); }
 
 // --- calls by name and the report
 
-bool AdsManager::Call(std::string_view method, const engine::Arg&) {
-    struct Entry {
-        std::string_view name;
-        void (AdsManager::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+bool AdsManager::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<AdsManager> kMethods[] = {
         {"ShowNetworkInterstitial", &AdsManager::ShowNetworkInterstitial},
         {"ShowVideoOrNetworkAd", &AdsManager::ShowVideoOrNetworkAd},
         {"ShowRewardedVideo", &AdsManager::ShowRewardedVideo},
@@ -213,12 +210,7 @@ bool AdsManager::Call(std::string_view method, const engine::Arg&) {
         {"SubscribeNetworkRewardedEvents", &AdsManager::SubscribeNetworkRewardedEvents},
         {"ShowNextLevel", &AdsManager::ShowNextLevel},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) {
-            (this->*e.fn)();
-            return true;
-        }
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void AdsManager::Report(nlohmann::json& out) const {

@@ -1,5 +1,6 @@
 #include "game/progression/GUIExitAnim.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/progression/MainMenu.h"
@@ -12,9 +13,11 @@ void GUIExitAnim::Awake() {
     if (MainMenu* menu = world().FindObjectOfType<MainMenu>()) mainMenu = {menu->gameObjectRef(), menu};
 }
 
-bool GUIExitAnim::Call(std::string_view method, const engine::Arg&) {
-    if (method == "Panel_Out") return Panel_Out(), true;
-    return false;
+bool GUIExitAnim::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<GUIExitAnim> kMethods[] = {
+        {"Panel_Out", &GUIExitAnim::Panel_Out},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void GUIExitAnim::Panel_Out() {

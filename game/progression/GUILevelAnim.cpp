@@ -1,5 +1,6 @@
 #include "game/progression/GUILevelAnim.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/progression/TheLevelManager.h"
@@ -13,10 +14,12 @@ void GUILevelAnim::Awake() {
         levelMenu = engine::CompRef<TheLevelManager>(map->gameObjectRef(), map);
 }
 
-bool GUILevelAnim::Call(std::string_view method, const engine::Arg&) {
-    if (method == "Panel_Out") return Panel_Out(), true;
-    if (method == "RatePanel_Out") return RatePanel_Out(), true;
-    return false;
+bool GUILevelAnim::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<GUILevelAnim> kMethods[] = {
+        {"Panel_Out", &GUILevelAnim::Panel_Out},
+        {"RatePanel_Out", &GUILevelAnim::RatePanel_Out},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void GUILevelAnim::Panel_Out() {

@@ -1,5 +1,6 @@
 #include "game/progression/GUISettingAnim.h"
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/progression/MainMenu.h"
@@ -12,10 +13,12 @@ void GUISettingAnim::Awake() {
     if (MainMenu* menu = world().FindObjectOfType<MainMenu>()) mainMenu = {menu->gameObjectRef(), menu};
 }
 
-bool GUISettingAnim::Call(std::string_view method, const engine::Arg&) {
-    if (method == "Panel_Out") return Panel_Out(), true;
-    if (method == "AdRemoverPanel_Out") return AdRemoverPanel_Out(), true;
-    return false;
+bool GUISettingAnim::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<GUISettingAnim> kMethods[] = {
+        {"Panel_Out", &GUISettingAnim::Panel_Out},
+        {"AdRemoverPanel_Out", &GUISettingAnim::AdRemoverPanel_Out},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void GUISettingAnim::Panel_Out() {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/CoinText.h"
@@ -225,12 +227,8 @@ void MainMenu::showAd(void (AdsManager::*operation)()) {
 
 // --- calls by name and the report
 
-bool MainMenu::Call(std::string_view method, const engine::Arg&) {
-    struct Entry {
-        std::string_view name;
-        void (MainMenu::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+bool MainMenu::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<MainMenu> kMethods[] = {
         {"PlayButton", &MainMenu::PlayButton},
         {"SettingButton", &MainMenu::SettingButton},
         {"SettingPanel_Out", &MainMenu::SettingPanel_Out},
@@ -252,9 +250,12 @@ bool MainMenu::Call(std::string_view method, const engine::Arg&) {
         {"shareText", &MainMenu::shareText},
         {"GemnBoostValue", &MainMenu::GemnBoostValue},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) return (this->*e.fn)(), true;
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void MainMenu::ArtNames(engine::ArtNameSink& out) const {
+    out.Clip(popupSound);
+    out.Clip(buttonSound);
 }
 
 void MainMenu::Report(nlohmann::json& out) const { out["isvideoAd"] = isvideoAd; }

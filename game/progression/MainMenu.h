@@ -57,6 +57,7 @@ public:
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     // --- operations (buttons and animation events)
     void PlayButton();

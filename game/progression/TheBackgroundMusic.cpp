@@ -1,6 +1,7 @@
 #include "game/progression/TheBackgroundMusic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
@@ -59,16 +60,12 @@ void TheBackgroundMusic::StopMusic() {
     if (engine::AudioSource* s = source()) s->Stop();
 }
 
-bool TheBackgroundMusic::Call(std::string_view method, const engine::Arg&) {
-    if (method == "PlayMusic") {
-        PlayMusic();
-        return true;
-    }
-    if (method == "StopMusic") {
-        StopMusic();
-        return true;
-    }
-    return false;
+bool TheBackgroundMusic::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheBackgroundMusic> kMethods[] = {
+        {"PlayMusic", &TheBackgroundMusic::PlayMusic},
+        {"StopMusic", &TheBackgroundMusic::StopMusic},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 void TheBackgroundMusic::References(engine::RefVisitor& v) { v(_audioSource); }

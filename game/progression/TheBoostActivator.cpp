@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -82,12 +83,14 @@ void TheBoostActivator::LollipopBuyers() {
     world().LoadScene("BoostShop");
 }
 
-bool TheBoostActivator::Call(std::string_view method, const engine::Arg&) {
-    if (method == "RapidCookActivator") return RapidCookActivator(), true;
-    if (method == "RockRollActivator") return RockRollActivator(), true;
-    if (method == "LightningActivator") return LightningActivator(), true;
-    if (method == "LollipopBuyers") return LollipopBuyers(), true;
-    return false;
+bool TheBoostActivator::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheBoostActivator> kMethods[] = {
+        {"RapidCookActivator", &TheBoostActivator::RapidCookActivator},
+        {"RockRollActivator", &TheBoostActivator::RockRollActivator},
+        {"LightningActivator", &TheBoostActivator::LightningActivator},
+        {"LollipopBuyers", &TheBoostActivator::LollipopBuyers},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
@@ -94,13 +96,19 @@ engine::Routine TheBoostManager::LoadingScreen(std::string level) {
     return game::LoadingScreen(world(), std::move(level), loadingBar, asyncOperation);
 }
 
-bool TheBoostManager::Call(std::string_view method, const engine::Arg&) {
-    if (method == "BuyLolipop") return BuyLolipop(), true;
-    if (method == "BuyHastyCook") return BuyHastyCook(), true;
-    if (method == "BuyStereoMusic") return BuyStereoMusic(), true;
-    if (method == "BuyRocknRollLights") return BuyRocknRollLights(), true;
-    if (method == "BackButton") return BackButton(), true;
-    return false;
+bool TheBoostManager::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheBoostManager> kMethods[] = {
+        {"BuyLolipop", &TheBoostManager::BuyLolipop},
+        {"BuyHastyCook", &TheBoostManager::BuyHastyCook},
+        {"BuyStereoMusic", &TheBoostManager::BuyStereoMusic},
+        {"BuyRocknRollLights", &TheBoostManager::BuyRocknRollLights},
+        {"BackButton", &TheBoostManager::BackButton},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheBoostManager::ArtNames(engine::ArtNameSink& out) const {
+    out.Clip(buttonSound);
 }
 
 nlohmann::json ReportBoosts(const engine::PreferenceStore& prefs) {

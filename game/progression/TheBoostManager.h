@@ -43,6 +43,7 @@ public:
     void Start() override;
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     // Three of a boost for three gems; with fewer gems nothing changes.
     void BuyLolipop();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/PrefKeys.h"
@@ -53,14 +54,12 @@ void TheBoostTutorial::EndTutorial() {
 }
 
 bool TheBoostTutorial::Call(std::string_view method, const engine::Arg& arg) {
-    if (method == "OkButton") {
-        const int* page = std::get_if<int>(&arg);
-        OkButton(page ? *page : 0);
-        return true;
-    }
-    if (method == "SkipTutorial") return SkipTutorial(), true;
-    if (method == "EndTutorial") return EndTutorial(), true;
-    return false;
+    static constexpr engine::Method<TheBoostTutorial> kMethods[] = {
+        {"OkButton", &TheBoostTutorial::OkButton},
+        {"SkipTutorial", &TheBoostTutorial::SkipTutorial},
+        {"EndTutorial", &TheBoostTutorial::EndTutorial},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
 }
 
 }  // namespace game

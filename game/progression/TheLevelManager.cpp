@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/CoinText.h"
@@ -284,7 +286,7 @@ engine::Routine TheLevelManager::showUpgradeHint() {
     SetShown(tutPanel, true);
 }
 
-bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
+bool TheLevelManager::Call(std::string_view method, const engine::Arg& arg) {
     if (const std::optional<LevelPick> pick = ParseLevelOperation(method)) {
         if (pick->map == Restaurant::Burger && pick->level >= 3 && pick->level <= 6 &&
             UpgradeHintStep(world().prefs, pick->level))
@@ -293,11 +295,7 @@ bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
         OpenLevelMenu();
         return true;
     }
-    struct Entry {
-        std::string_view name;
-        void (TheLevelManager::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+    static constexpr engine::Method<TheLevelManager> kMethods[] = {
         {"OpenLevelMenu", &TheLevelManager::OpenLevelMenu},
         {"CancelLevelMenu", &TheLevelManager::CancelLevelMenu},
         {"LevelCancelEvent", &TheLevelManager::LevelCancelEvent},
@@ -319,9 +317,11 @@ bool TheLevelManager::Call(std::string_view method, const engine::Arg&) {
         {"RateUs", &TheLevelManager::RateUs},
         {"TutorialUpgrade", &TheLevelManager::TutorialUpgrade},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) return (this->*e.fn)(), true;
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheLevelManager::ArtNames(engine::ArtNameSink& out) const {
+    for (const std::string* clip : {&panelPopup_IN, &panelPopup_OUT, &buttonSound}) out.Clip(*clip);
 }
 
 }  // namespace game

@@ -69,6 +69,7 @@ public:
     // map's buttons and animation events.
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     void OpenLevelMenu();
     void CancelLevelMenu();

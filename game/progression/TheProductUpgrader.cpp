@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Format.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -45,22 +47,29 @@ void TheProductUpgrader::References(engine::RefVisitor& v) {
     v(confirmPanelAnim), v(lockPanelAnim), v(fullPanelAnim), v(gameSoundController);
 }
 
-bool TheProductUpgrader::Call(std::string_view method, const engine::Arg&) {
-    if (method == "UpgradeButton") return UpgradeButton(), true;
-    if (method == "UpgradeLevel1") return UpgradeLevel1(), true;
-    if (method == "UpgradeLevel2") return UpgradeLevel2(), true;
-    if (method == "UpgradeLevel3") return UpgradeLevel3(), true;
-    if (method == "ConfirmPurchasePanel") return ConfirmPurchasePanel(), true;
-    if (method == "LockPanel") return LockPanel(), true;
-    if (method == "FullPanel") return FullPanel(), true;
-    if (method == "Characteristics") return Characteristics(), true;
-    if (method == "Confirm_NO") return Confirm_NO(), true;
-    if (method == "LockPanel_OK") return LockPanel_OK(), true;
-    if (method == "FullPanel_Cancel") return FullPanel_Cancel(), true;
-    if (method == "ConfrimPanel_Event") return ConfrimPanel_Event(), true;
-    if (method == "LockPanel_Event") return LockPanel_Event(), true;
-    if (method == "FullPanel_Event") return FullPanel_Event(), true;
-    return false;
+bool TheProductUpgrader::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheProductUpgrader> kMethods[] = {
+        {"UpgradeButton", &TheProductUpgrader::UpgradeButton},
+        {"UpgradeLevel1", &TheProductUpgrader::UpgradeLevel1},
+        {"UpgradeLevel2", &TheProductUpgrader::UpgradeLevel2},
+        {"UpgradeLevel3", &TheProductUpgrader::UpgradeLevel3},
+        {"ConfirmPurchasePanel", &TheProductUpgrader::ConfirmPurchasePanel},
+        {"LockPanel", &TheProductUpgrader::LockPanel},
+        {"FullPanel", &TheProductUpgrader::FullPanel},
+        {"Characteristics", &TheProductUpgrader::Characteristics},
+        {"Confirm_NO", &TheProductUpgrader::Confirm_NO},
+        {"LockPanel_OK", &TheProductUpgrader::LockPanel_OK},
+        {"FullPanel_Cancel", &TheProductUpgrader::FullPanel_Cancel},
+        {"ConfrimPanel_Event", &TheProductUpgrader::ConfrimPanel_Event},
+        {"LockPanel_Event", &TheProductUpgrader::LockPanel_Event},
+        {"FullPanel_Event", &TheProductUpgrader::FullPanel_Event},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheProductUpgrader::ArtNames(engine::ArtNameSink& out) const {
+    out.Sprites(productImages);
+    out.Sprite(unlockedPriceTag);
 }
 
 TheUpgradeManager* TheProductUpgrader::manager() const {

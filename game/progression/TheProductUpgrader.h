@@ -52,6 +52,7 @@ public:
     void Awake() override;  // set-up from the store
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     // Show the item at that level and store it, with the price of the next upgrade.
     void UpgradeLevel1();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ArtNames.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -295,12 +297,8 @@ void TheShopStageManager::GiftPanek_OK() {
 
 // --- calls by name and the report
 
-bool TheShopStageManager::Call(std::string_view method, const engine::Arg&) {
-    struct Entry {
-        std::string_view name;
-        void (TheShopStageManager::*fn)();
-    };
-    static constexpr Entry kMethods[] = {
+bool TheShopStageManager::Call(std::string_view method, const engine::Arg& arg) {
+    static constexpr engine::Method<TheShopStageManager> kMethods[] = {
         {"BurgerShop", &TheShopStageManager::BurgerShop},
         {"DonutShop", &TheShopStageManager::DonutShop},
         {"PizzaShop", &TheShopStageManager::PizzaShop},
@@ -316,9 +314,11 @@ bool TheShopStageManager::Call(std::string_view method, const engine::Arg&) {
         {"UnLockDonutNow", &TheShopStageManager::UnLockDonutNow},
         {"UnLockPizzaNow", &TheShopStageManager::UnLockPizzaNow},
     };
-    for (const Entry& e : kMethods)
-        if (e.name == method) return (this->*e.fn)(), true;
-    return false;
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheShopStageManager::ArtNames(engine::ArtNameSink& out) const {
+    out.Clip(buttonSound);
 }
 
 void TheShopStageManager::Report(nlohmann::json& out) const {

@@ -69,6 +69,7 @@ public:
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
     void Report(nlohmann::json& out) const override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     // --- operations (buttons and the screen itself)
     void BurgerShop();

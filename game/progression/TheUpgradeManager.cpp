@@ -1,6 +1,8 @@
 #include "game/progression/TheUpgradeManager.h"
 
+#include "engine/core/ArtNames.h"
 #include "engine/core/Format.h"
+#include "engine/core/Methods.h"
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
@@ -41,18 +43,21 @@ void TheUpgradeManager::References(engine::RefVisitor& v) {
 }
 
 bool TheUpgradeManager::Call(std::string_view method, const engine::Arg& arg) {
-    if (method == "PanelPopup_IN") return PanelPopup_IN(), true;
-    if (method == "PanelPopup_OUT") return PanelPopup_OUT(), true;
-    if (method == "UpgradedSound") return UpgradedSound(), true;
-    if (method == "UpgradeConfirm_Yes") return UpgradeConfirm_Yes(), true;
-    if (method == "GoToLevel") return GoToLevel(), true;
-    if (method == "GoToDonutLevel") return GoToDonutLevel(), true;
-    if (method == "GoToPizzaLevel") return GoToPizzaLevel(), true;
-    if (method == "LoadingScreen") {
-        if (const auto* scene = std::get_if<std::string>(&arg)) StartRoutine(LoadingScreen(*scene));
-        return true;
-    }
-    return false;
+    static constexpr engine::Method<TheUpgradeManager> kMethods[] = {
+        {"PanelPopup_IN", &TheUpgradeManager::PanelPopup_IN},
+        {"PanelPopup_OUT", &TheUpgradeManager::PanelPopup_OUT},
+        {"UpgradedSound", &TheUpgradeManager::UpgradedSound},
+        {"UpgradeConfirm_Yes", &TheUpgradeManager::UpgradeConfirm_Yes},
+        {"GoToLevel", &TheUpgradeManager::GoToLevel},
+        {"GoToDonutLevel", &TheUpgradeManager::GoToDonutLevel},
+        {"GoToPizzaLevel", &TheUpgradeManager::GoToPizzaLevel},
+        {"LoadingScreen", &TheUpgradeManager::LoadingScreen},
+    };
+    return engine::CallByName(*this, kMethods, method, arg);
+}
+
+void TheUpgradeManager::ArtNames(engine::ArtNameSink& out) const {
+    for (const std::string* clip : {&PanelInSound, &PanelOutSound, &upgradedSound, &buttonSound}) out.Clip(*clip);
 }
 
 void TheUpgradeManager::Start() {

@@ -39,6 +39,7 @@ public:
     void Update() override;
     bool Call(std::string_view method, const engine::Arg& arg) override;
     void References(engine::RefVisitor& v) override;
+    void ArtNames(engine::ArtNameSink& out) const override;
 
     void PanelPopup_IN();
     void PanelPopup_OUT();

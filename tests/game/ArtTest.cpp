@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
 #include "game/art/GameArt.h"
-#include "game/art/SceneArt.h"
 #include "game/common/SessionState.h"
 #include "game/progression/TheLevelManager.h"
+#include "game/scenes/SceneArt.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
