@@ -1,6 +1,7 @@
 #include "game/common/LoadingScreen.h"
 
 #include "engine/core/World.h"
+#include "game/common/Shown.h"
 
 namespace game {
 
@@ -14,5 +15,11 @@ engine::Routine LoadingScreen(engine::World& world, std::string level, engine::C
         co_await engine::NextFrame();
     }
 }
+
+engine::GameObject* LoadingPanelOf(const engine::CompRef<engine::Image>& loadingBar) {
+    return loadingBar ? loadingBar->gameObject().transform.parent() : nullptr;
+}
+
+void ShowLoadingPanel(const engine::CompRef<engine::Image>& loadingBar) { SetShown(LoadingPanelOf(loadingBar), true); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/progression/TheBoostActivator.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TaggedRef.h"
 #include "game/kitchen/TheProductController.h"
@@ -25,10 +26,6 @@ constexpr engine::Color kStereoBlue{0.0f, 0.69803923f, 0.9647059f, 1.0f};
 constexpr engine::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kGreen{0.32941177f, 0.8f, 0.06666667f, 1.0f};
-
-void show(const engine::ObjRef& r, bool on) {
-    if (r) r->SetActive(on);
-}
 
 void setBarColor(const engine::ObjRef& bar, const engine::Color& c) {
     if (!bar) return;
@@ -71,9 +68,9 @@ bool TheCustomerController::Call(std::string_view method, const engine::Arg& arg
 }
 
 void TheCustomerController::Awake() {
-    show(customerFrame, false);
-    show(waitingBarBG, false);
-    show(waitingBarUI, false);
+    SetShown(customerFrame, false);
+    SetShown(waitingBarBG, false);
+    SetShown(waitingBarUI, false);
     customerOrders.clear();
     isOnSeat = isCustomerGetProduct = isLeaving = false;
     startingPosition = transform().position();
@@ -89,7 +86,7 @@ void TheCustomerController::Awake() {
 
 void TheCustomerController::Init() {
     engine::World& w = world();
-    if (TheLevelManager::_mainGoals_ID != kGoalLikes) show(likeThumb, false);
+    if (TheLevelManager::_mainGoals_ID != kGoalLikes) SetShown(likeThumb, false);
     const std::size_t cut = ActiveRestaurant(w) == Restaurant::Pizza ? 18 : 11;
     std::string& name = gameObject().name;
     // A template name shorter than the cut is taken whole, without the copy's "(Clone)".
@@ -135,9 +132,9 @@ engine::Routine TheCustomerController::goToSeat() {
         transform().SetPosition(p);
         gameObject().tag = "Customer";
         waitingBarFlag = true;
-        show(customerFrame, true);
-        show(waitingBarBG, true);
-        show(waitingBarUI, true);
+        SetShown(customerFrame, true);
+        SetShown(waitingBarBG, true);
+        SetShown(waitingBarUI, true);
         if (TheBoostActivator::isStereoActive) setBarColor(waitingBarUI, kStereoBlue);
         if (characterAnimation) characterAnimation->SetBool("Start", true);
         if (waitingBarUI) {
@@ -188,7 +185,7 @@ engine::Routine TheCustomerController::waitingBar() {
                 if (characterAnimation) characterAnimation->SetTrigger("Sad");
                 sadBool = true;
                 isLikeChanceAlive = false;
-                show(likeThumb, false);
+                SetShown(likeThumb, false);
             }
         } else if (t < d / 5) {
             setBarColor(waitingBarUI, kRed);
@@ -196,7 +193,7 @@ engine::Routine TheCustomerController::waitingBar() {
                 if (characterAnimation) characterAnimation->SetTrigger("Angry");
                 angryBool = true;
                 isLikeChanceAlive = false;
-                show(likeThumb, false);
+                SetShown(likeThumb, false);
             }
         } else if (t > d / 2) {
             setBarColor(waitingBarUI, TheBoostActivator::isStereoActive ? kStereoBlue : kGreen);
@@ -220,9 +217,9 @@ engine::Routine TheCustomerController::Leave(std::string mood) {
 
     SetCustomerLayers(1);
     if (auto* ui = componentOf<TheMainUISystem>(systemController)) ui->TargetCustomerUI();
-    show(customerFrame, false);
-    show(waitingBarBG, false);
-    show(waitingBarUI, false);
+    SetShown(customerFrame, false);
+    SetShown(waitingBarBG, false);
+    SetShown(waitingBarUI, false);
     if (auto* gc = componentOf<TheGameController>(gameController)) {
         removeFrom(gc->currentCustomers, gameObjectRef());
         removeFrom(gc->requiredCustomer, gameObjectRef());

@@ -8,6 +8,7 @@
 #include "game/common/KitchenItems.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"
@@ -22,10 +23,6 @@ namespace {
 std::string itemLevelKey(std::string_view stem) { return pref::ItemLevel(stem).name; }
 
 using Hint = engine::Routine (TheGameController::*)();
-
-void setActive(const engine::ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void setSprite(const engine::ObjRef& o, const std::string& sprite) {
     if (o)
@@ -68,7 +65,7 @@ public:
         const KitchenItem* item = FindKitchenItem(stem);
         if (!item) return -1;
         const int l = level(stem, item->fromLevel > 0 ? 0 : 1);
-        if (l == 0 && item->fromLevel > 0) setActive(binObject, false);
+        if (l == 0 && item->fromLevel > 0) SetShown(binObject, false);
         if (l > 0 && item->bin.productID > 0) storeCoin(prefs_, item->bin.productID, l, item->coins + 2 * (l - 1));
         return l;
     }
@@ -134,7 +131,7 @@ public:
     void hide(const std::vector<engine::ObjRef>& slots, std::initializer_list<int> which, std::string_view what,
               std::size_t need = 3) {
         if (!holds(slots, need, what)) return;
-        for (int i : which) setActive(slots[static_cast<std::size_t>(i)], false);
+        for (int i : which) SetShown(slots[static_cast<std::size_t>(i)], false);
     }
     void hide4(const std::vector<engine::ObjRef>& slots, std::initializer_list<int> which, std::string_view what) {
         hide(slots, which, what, 4);
@@ -269,11 +266,11 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
         const std::vector<engine::ObjRef> places =
             f.children(holder ? holder->ref() : engine::ObjRef{}, 3, "The juicer's glass places");
         if (!places.empty())
-            for (int i = l; i < 3; ++i) setActive(places[static_cast<std::size_t>(i)], false);
+            for (int i = l; i < 3; ++i) SetShown(places[static_cast<std::size_t>(i)], false);
     }
-    if (const int l = f.level(pref::k04_JuicerMachine, 0); l == 0) setActive(ShakeJuice, false);
+    if (const int l = f.level(pref::k04_JuicerMachine, 0); l == 0) SetShown(ShakeJuice, false);
     else if (l > 0) {
-        if (l == 1) setActive(ShakeJuice, true);
+        if (l == 1) SetShown(ShakeJuice, true);
         storeCoin(prefs, kShakeID, l, 1 + 2 * l);
         storeCoin(prefs, kShakeFruitID, l, 1 + l);
         storeCoin(prefs, kShakeWaferID, l, 1 + l);
@@ -298,7 +295,7 @@ void TheGameController::UpgradeLeveloftheDonutGame() {
     };
     for (const Bowl& b : bowls) {
         if (f.bin(b.stem, b.bin) != 1) continue;
-        setActive(b.bin, true);
+        SetShown(b.bin, true);
         f.hint(b.flag, b.hint);
     }
     f.otherBins(Restaurant::Donut);
@@ -338,21 +335,21 @@ void TheGameController::UpgradeLevelofthePizzaGame() {
     };
     for (const Topping& t : toppings) {
         const int l = f.level(t.stem, 0);
-        if (l == 0) setActive(t.bin, false);
+        if (l == 0) SetShown(t.bin, false);
         if (l < 1) continue;
-        if (l == 1) setActive(t.bin, true);
+        if (l == 1) SetShown(t.bin, true);
         prefs.SetInt(pref::ProductCoin(PizzaTemplateName(t.base, 0, l)).name, 1 + 2 * l);
     }
 
     const int veges = f.level(pref::k07_Veges, 0);
     if (veges == 0) {
-        setActive(ingrd_Tomato, false);
-        setActive(ingrd_Ketchup, false);
-        setActive(ingrd_Cheese, false);
+        SetShown(ingrd_Tomato, false);
+        SetShown(ingrd_Ketchup, false);
+        SetShown(ingrd_Cheese, false);
     } else if (veges == 1) {
-        setActive(ingrd_Tomato, true);
-        setActive(ingrd_Ketchup, true);
-        setActive(ingrd_Cheese, true);
+        SetShown(ingrd_Tomato, true);
+        SetShown(ingrd_Ketchup, true);
+        SetShown(ingrd_Cheese, true);
     }
     // Each vegetable bin reads its coins under its own item's level, and the upgrade screen
     // sells olives and mushrooms apart from the vegetables: each of the three items writes
@@ -388,10 +385,10 @@ void TheGameController::UpgradeLevelofthePizzaGame() {
         const std::vector<engine::ObjRef> slots =
             parts.empty() ? parts : f.children(parts[4], 3, "The dispensers' child 4");
         if (!slots.empty()) {
-            for (int i = 0; i < 3; ++i) setActive(parts[static_cast<std::size_t>(i)], i == l - 1);
-            setActive(slots[0], l != 2);
-            setActive(slots[1], l >= 2);
-            setActive(slots[2], l >= 2);
+            for (int i = 0; i < 3; ++i) SetShown(parts[static_cast<std::size_t>(i)], i == l - 1);
+            SetShown(slots[0], l != 2);
+            SetShown(slots[1], l >= 2);
+            SetShown(slots[2], l >= 2);
         }
         prefs.SetFloat(pref::kSoftDrinkTime.name, timeForLevel(l));  // pouring is not cooking: no boost
     }

@@ -4,11 +4,12 @@
 
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
+#include "game/common/GoalText.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
-#include "game/level_play/GoalText.h"
 #include "game/level_play/TapGates.h"
 #include "game/level_play/TheGameController.h"
 #include "game/level_play/TheMainUISystem.h"
@@ -19,10 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kContinueGems = 3;
-
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 void setText(const engine::CompRef<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
@@ -36,8 +33,8 @@ const RestaurantInfo* restaurantOf(std::string_view scene) { return RestaurantOf
 // --- shared steps
 
 void TheMainUISystem::showProcessBars(bool on) const {
-    show(processBars, on);
-    show(drinkProcessBars, on);
+    SetShown(processBars, on);
+    SetShown(drinkProcessBars, on);
 }
 
 void TheMainUISystem::stopGame() {
@@ -89,8 +86,8 @@ void TheMainUISystem::GameOverWon() {
     }
     storeUnlock();
     stopGame();
-    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
-    show(gameoverWonPanel, true);
+    for (const auto& offer : gameoverBoostChancePanel) SetShown(offer, false);
+    SetShown(gameoverWonPanel, true);
     setText(GOW_totalCoinsEarned, GoalText(currentCoins));
     bankCoins(tempbool);
     tutorialOff();
@@ -105,8 +102,8 @@ void TheMainUISystem::GameoverBoostChance() {
     if (shown < 0 || gameoverBoostChancePanel.size() < 2) return;
     stopGame();
     tempChance = true;
-    show(gameoverBoostChancePanel[static_cast<std::size_t>(shown)], true);
-    show(gameoverBoostChancePanel[static_cast<std::size_t>(1 - shown)], false);
+    SetShown(gameoverBoostChancePanel[static_cast<std::size_t>(shown)], true);
+    SetShown(gameoverBoostChancePanel[static_cast<std::size_t>(1 - shown)], false);
     // The offer's gem count: the fourth child of its first child.
     if (engine::GameObject* offer = gameoverBoostChancePanel[static_cast<std::size_t>(shown)].get())
         if (engine::GameObject* card = offer->transform.GetChild(0))
@@ -131,7 +128,7 @@ void TheMainUISystem::BoostOK() {
         return;
     }
     pref::Write(prefs, pref::kTotalGems, pref::Read(prefs, pref::kTotalGems) - kContinueGems);
-    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
+    for (const auto& offer : gameoverBoostChancePanel) SetShown(offer, false);
     // The music stays muted for the rest of the level.
     world().time.timeScale = 1;
     isPause = false;
@@ -140,7 +137,7 @@ void TheMainUISystem::BoostOK() {
 }
 
 void TheMainUISystem::BoostCancel() {
-    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
+    for (const auto& offer : gameoverBoostChancePanel) SetShown(offer, false);
     // tempChance stays set, so the countdown cannot bring the offer back.
     GameOverLost();
 }
@@ -154,8 +151,8 @@ void TheMainUISystem::GameOverLost() {
         tempBool1 = true;
     }
     stopGame();
-    for (const auto& offer : gameoverBoostChancePanel) show(offer, false);
-    show(gameoverLostPanel, true);
+    for (const auto& offer : gameoverBoostChancePanel) SetShown(offer, false);
+    SetShown(gameoverLostPanel, true);
     setText(GOL_currentGoalScore, GoalText(currentScore));
     if (targetGoals_Txt) setText(GOL_targetGoalScore, targetGoals_Txt->text);
     setText(GOL_totalCoinsEarned, GoalText(currentCoins));
@@ -164,33 +161,33 @@ void TheMainUISystem::GameOverLost() {
     // A target label without a number counts as not reached.
     const auto target = targetGoals_Txt ? ParseGoalText(targetGoals_Txt->text) : std::nullopt;
     const bool reached = target && currentScore >= *target;
-    show(GOL_TickCross[0], reached);
-    show(GOL_TickCross[1], !reached);
+    SetShown(GOL_TickCross[0], reached);
+    SetShown(GOL_TickCross[1], !reached);
     MainGoalUI();
     GoalIcons();
     tutorialOff();
 }
 
 void TheMainUISystem::GoalIcons() {
-    if (_mainGoals_ID >= kGoalCoins && _mainGoals_ID <= kGoalDishes) show(GOL_GoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
+    if (_mainGoals_ID >= kGoalCoins && _mainGoals_ID <= kGoalDishes) SetShown(GOL_GoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
 }
 
 // The callers test the level's sub-goal; once the level is over a breach changes nothing.
 void TheMainUISystem::TrashLose() {
     if (levelOver_) return;
-    show(GOL_subGoals[0], true);
+    SetShown(GOL_subGoals[0], true);
     GameOverLost();
 }
 
 void TheMainUISystem::CustomerLose() {
     if (levelOver_) return;
-    show(GOL_subGoals[1], true);
+    SetShown(GOL_subGoals[1], true);
     GameOverLost();
 }
 
 void TheMainUISystem::FireLose() {
     if (levelOver_) return;
-    show(GOL_subGoals[2], true);
+    SetShown(GOL_subGoals[2], true);
     GameOverLost();
 }
 
@@ -212,7 +209,7 @@ void TheMainUISystem::PauseButton() {
         s->PauseMusic();
         s->PanelPopupOUTSound();
     }
-    show(pausePanel, true);
+    SetShown(pausePanel, true);
     setText(level_Txt, "Level No " + std::to_string(TheLevelManager::currentLevel));
     tutorialOff();
 }
@@ -230,7 +227,7 @@ void TheMainUISystem::ResumeButton() {
 }
 
 void TheMainUISystem::PausePanel_Event() {
-    show(pausePanel, false);
+    SetShown(pausePanel, false);
     if (levelOver_ || tempChance) return;  // an ended level stays stopped
     world().time.timeScale = 1;
     isPause = false;
@@ -244,8 +241,8 @@ void TheMainUISystem::retry(std::string_view scene) {
     showAd();
     engine::PreferenceStore& prefs = world().prefs;
     pref::Write(prefs, pref::kAdsOccurrence, SaturatingAdd(pref::Read(prefs, pref::kAdsOccurrence), 1));
-    show(pausePanel, false);
-    show(gameoverLostPanel, false);
+    SetShown(pausePanel, false);
+    SetShown(gameoverLostPanel, false);
     world().LoadScene(scene);
 }
 

@@ -6,27 +6,24 @@
 #include "engine/core/RefVisitor.h"
 #include "engine/core/World.h"
 #include "game/common/Counters.h"
+#include "game/common/GoalText.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
-#include "game/level_play/GoalText.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
 
 namespace {
 
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
-
 // Shows entry `index` of a badge group and hides the others; an index outside the group
 // leaves them all as the scene has them.
 template <std::size_t N>
 void showOnly(const std::array<engine::ObjRef, N>& group, int index) {
     if (index < 0 || index >= static_cast<int>(N)) return;
-    for (std::size_t i = 0; i < N; ++i) show(group[i], static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < N; ++i) SetShown(group[i], static_cast<int>(i) == index);
 }
 
 void setText(const engine::CompRef<engine::Text>& label, std::string text) {
@@ -91,13 +88,13 @@ void TheMainUISystem::LevelTargetInit() {
     }
     if (TheBoostActivator::isStereoActive) {
         Log("Stero");
-        show(stereoMusic, true);
+        SetShown(stereoMusic, true);
         pref::Write(prefs, pref::kTotalStereo, SaturatingAdd(pref::Read(prefs, pref::kTotalStereo), -1));
     }
     if (TheBoostActivator::isRockLightActive) {
         Log("RocknLight");
-        show(discoBall, true);
-        show(tableLights, true);
+        SetShown(discoBall, true);
+        SetShown(tableLights, true);
         pref::Write(prefs, pref::kTotalRockLight, SaturatingAdd(pref::Read(prefs, pref::kTotalRockLight), -1));
     }
 }

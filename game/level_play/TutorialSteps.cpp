@@ -5,16 +5,13 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
+#include "game/common/Shown.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
 
 namespace game {
 
 namespace {
-
-void setActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 engine::GameObject* slotObject(const TheGameController& gc, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= gc.tutHighlighting.size()) {
@@ -29,9 +26,9 @@ engine::GameObject* slotObject(const TheGameController& gc, int i) {
 Tutorial::Tutorial(TheGameController& gc, const pref::IntKey& gate)
     : gc_(gc), host_(gc.gameObjectRef()), gate_(gate) {}
 
-void Tutorial::panel(bool on) const { setActive(gc_.tutPanel.get(), on); }
+void Tutorial::panel(bool on) const { SetShown(gc_.tutPanel.get(), on); }
 
-void Tutorial::guider(bool on) const { setActive(gc_.tutGuider.get(), on); }
+void Tutorial::guider(bool on) const { SetShown(gc_.tutGuider.get(), on); }
 
 void Tutorial::guiderImage(bool on) const {
     if (engine::GameObject* g = gc_.tutGuider.get())
@@ -46,10 +43,10 @@ void Tutorial::text(std::string_view t) const {
     if (engine::TextMesh* m = gc_.TutText.get()) m->text = std::string(t);
 }
 
-void Tutorial::slot(int i, bool on) const { setActive(slotObject(gc_, i), on); }
+void Tutorial::slot(int i, bool on) const { SetShown(slotObject(gc_, i), on); }
 
 void Tutorial::marker(int i, bool on) const {
-    if (engine::GameObject* s = slotObject(gc_, i)) setActive(s->transform.GetChild(0), on);
+    if (engine::GameObject* s = slotObject(gc_, i)) SetShown(s->transform.GetChild(0), on);
 }
 
 void Tutorial::freeze(bool frozen) const { gc_.world().time.timeScale = frozen ? 0.0f : 1.0f; }

@@ -5,14 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/PrefKeys.h"
+#include "game/common/Shown.h"
 
 namespace game {
 
 namespace {
-
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 void setChildText(engine::GameObject* holder, int child, const char* text) {
     engine::GameObject* o = holder ? holder->transform.GetChild(child) : nullptr;
@@ -53,16 +50,16 @@ void LevelTutorial::say(bool backdrop, const char* title, const char* body) {
 
 engine::Routine LevelTutorial::FirstVisitGreeting(double delay) {
     if (delay > 0) co_await engine::Wait(delay);
-    show(levelBoosts, false);
+    SetShown(levelBoosts, false);
     say(true, nullptr, nullptr);  // the greeting's first words are the dialog's own
     co_await engine::Wait(4.1);
-    show(tutDialog, false);
+    SetShown(tutDialog, false);
     co_await engine::Wait(0.33);
     say(false, "Let's Do It!", "Now start your first Burger Shop.");
-    show(tutHand, true);
+    SetShown(tutHand, true);
     co_await engine::Wait(3);
-    show(tutDialog, false);
-    show(tutHand, false);
+    SetShown(tutDialog, false);
+    SetShown(tutHand, false);
     pref::Write(world().prefs, pref::kFirstTutorial, pref::kDone);
 }
 
@@ -70,9 +67,9 @@ engine::Routine LevelTutorial::BoostHint(double delay) {
     if (delay > 0) co_await engine::Wait(delay);
     say(true, "Do You Know About Boost?", "There are several Boost in the game.\nLet's Check out!");
     co_await engine::Wait(3.3);
-    show(tutDialog, false);
-    show(boostTutorial, true);
-    show(boostBtn, false);
+    SetShown(tutDialog, false);
+    SetShown(boostTutorial, true);
+    SetShown(boostBtn, false);
 }
 
 }  // namespace game

@@ -12,16 +12,13 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/BuildSettings.h"
+#include "game/common/Shown.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/TheBackgroundMusic.h"
 
 namespace game {
 
 namespace {
-
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 void play(const engine::CompRef<engine::Animator>& anim, std::string_view state) {
     if (anim) anim->Play(state);
@@ -57,8 +54,8 @@ void MainMenu::Start() {
 
     const int music_ = pref::Read(w.prefs, pref::kMusicSetting);
     if (music_ == 0 || music_ == 1) {
-        show(musicOn, music_ == 0);
-        show(musicOff, music_ == 1);
+        SetShown(musicOn, music_ == 0);
+        SetShown(musicOff, music_ == 1);
         // Back from a level, whose sound stopped the music, the menu music plays again
         // with the music on (PlayMusic leaves music that plays alone).
         if (music_ == 1)
@@ -68,8 +65,8 @@ void MainMenu::Start() {
     }
     const int sound = pref::Read(w.prefs, pref::kSoundSetting);
     if (sound == 0 || sound == 1) {
-        show(soundOn, sound == 0);
-        show(soundOff, sound == 1);
+        SetShown(soundOn, sound == 0);
+        SetShown(soundOff, sound == 1);
     }
     showCounters();
 }
@@ -80,7 +77,7 @@ void MainMenu::Update() {
     if (audioSource) audioSource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
 
     if (isvideoAd == -1 || isvideoAd == 1) {
-        show(videoAdPanel, true);
+        SetShown(videoAdPanel, true);
         if (videoAdStatus) videoAdStatus->text = std::string(isvideoAd == 1 ? kVideoPaid : kVideoNotAvailable);
         isvideoAd = 0;
     }
@@ -126,9 +123,7 @@ void MainMenu::GemnBoostValue() { GiveFirstRunState(world().prefs); }
 
 void MainMenu::PlayButton() {
     clickSound();
-    if (loadingBar)
-        if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
-            loadingPanel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen("ShopStage"));
 }
 
@@ -138,7 +133,7 @@ engine::Routine MainMenu::LoadingScreen(std::string level) {
 
 void MainMenu::SettingButton() {
     popSound();
-    show(SettingPanel, true);
+    SetShown(SettingPanel, true);
     play(settingPanelAnim, "SettingPanel_IN");
 }
 
@@ -148,20 +143,20 @@ void MainMenu::SettingPanel_Out() {
     play(settingPanelAnim, "SettingPanel_OUT");
 }
 
-void MainMenu::SettingCancelEvent() { show(SettingPanel, false); }
+void MainMenu::SettingCancelEvent() { SetShown(SettingPanel, false); }
 
 void MainMenu::SettingMusicButton() {
     engine::PreferenceStore& prefs = world().prefs;
     switch (pref::Read(prefs, pref::kMusicSetting)) {
         case 0:
-            show(musicOn, false);
-            show(musicOff, true);
+            SetShown(musicOn, false);
+            SetShown(musicOff, true);
             pref::Write(prefs, pref::kMusicSetting, 1);
             stopMusic();
             break;
         case 1:
-            show(musicOn, true);
-            show(musicOff, false);
+            SetShown(musicOn, true);
+            SetShown(musicOff, false);
             pref::Write(prefs, pref::kMusicSetting, 0);
             playMusic();
             break;
@@ -174,8 +169,8 @@ void MainMenu::SettingSoundButton() {
     engine::PreferenceStore& prefs = world().prefs;
     const int sound = pref::Read(prefs, pref::kSoundSetting);
     if (sound != 0 && sound != 1) return;
-    show(soundOn, sound == 1);
-    show(soundOff, sound == 0);
+    SetShown(soundOn, sound == 1);
+    SetShown(soundOff, sound == 0);
     pref::Write(prefs, pref::kSoundSetting, sound == 0 ? 1 : 0);
 }
 
@@ -193,11 +188,11 @@ void MainMenu::FreeCoinDanceEvent() { play(freeCoinAnim, "RemoveAd_Dancing"); }
 
 void MainMenu::FreeCoinVideoAd() { showAd(&AdsManager::ShowRewardedVideo); }
 
-void MainMenu::OkAdPanel() { show(videoAdPanel, false); }
+void MainMenu::OkAdPanel() { SetShown(videoAdPanel, false); }
 
 void MainMenu::GiftPanel_OK() {
     engine::PreferenceStore& prefs = world().prefs;
-    show(giftPanel, false);
+    SetShown(giftPanel, false);
     pref::Write(prefs, pref::kTotalCoins, pref::Read(prefs, pref::kTotalCoins) + 5000);
     pref::Write(prefs, pref::kChristmasGift, pref::kDone);
 }
@@ -205,7 +200,7 @@ void MainMenu::GiftPanel_OK() {
 void MainMenu::GameExitButton() {
     showAd(&AdsManager::ShowVideoOrNetworkAd);
     popSound();
-    show(ExitPanel, true);
+    SetShown(ExitPanel, true);
 }
 
 void MainMenu::ExitYesButton() { world().Quit(); }
@@ -215,7 +210,7 @@ void MainMenu::ExitNoButton() {
     play(exitPanelAnim, "ExitPanel_OUT");
 }
 
-void MainMenu::ExitNoEvent() { show(ExitPanel, false); }
+void MainMenu::ExitNoEvent() { SetShown(ExitPanel, false); }
 
 void MainMenu::RateUsButton() { world().services.device().OpenURL(rateUsLink); }
 

@@ -9,10 +9,11 @@
 #include "engine/core/World.h"
 #include "game/common/CoinText.h"
 #include "game/common/Counters.h"
+#include "game/common/GoalText.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
-#include "game/level_play/GoalText.h"
+#include "game/common/Shown.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/MapTable.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr float kPanelVolume = 0.5f;
 
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
-
 void setText(const engine::CompRef<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -36,11 +33,6 @@ void setText(const engine::CompRef<engine::Text>& label, std::string text) {
 engine::CompRef<engine::Animator> animatorOf(const engine::ObjRef& o) {
     engine::GameObject* g = o.get();
     return g ? g->GetComponentRef<engine::Animator>() : engine::CompRef<engine::Animator>{};
-}
-
-// The loading panel is the bar's parent.
-engine::GameObject* loadingPanelOf(const engine::CompRef<engine::Image>& bar) {
-    return bar ? bar->gameObject().transform.parent() : nullptr;
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ void TheLevelManager::Start() {
     w.time.timeScale = 1;
     if (engine::GameObject* controller = w.FindWithTag("LevelController"))
         audiosource = controller->GetComponentRef<engine::AudioSource>();
-    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(false);
+    SetShown(LoadingPanelOf(loadingBar), false);
     if (tipText) tipText->gameObject().SetActive(false);
     setText(totalCoins, CoinText(pref::Read(w.prefs, pref::kTotalCoins)));
     setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
@@ -122,18 +114,18 @@ void TheLevelManager::Start() {
         pref::Write(w.prefs, bonusKey, currentOpenLevel);
     }
     if (pref::Read(w.prefs, pref::kShop1Unlocked) == 0 && pref::Read(w.prefs, pref::kUnlockLevel) > 10) {
-        show(donutShopUnlocked, true);
+        SetShown(donutShopUnlocked, true);
         pref::Write(w.prefs, pref::kShop1Unlocked, 1);
     }
     if (pref::Read(w.prefs, pref::kShop2Unlocked) == 0 && pref::Read(w.prefs, pref::kUnlockDonutLevel) > 10) {
-        show(pizzaShopUnlocked, true);
+        SetShown(pizzaShopUnlocked, true);
         pref::Write(w.prefs, pref::kShop2Unlocked, 1);
     }
 }
 
 void TheLevelManager::Update() {
     if (!world().input.backDown) return;
-    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen("ShopStage"));
 }
 
@@ -154,15 +146,15 @@ engine::Routine TheLevelManager::LoadingScreen(std::string level) {
 // --- the level panel
 
 void TheLevelManager::OpenLevelMenu() {
-    show(levelMenuPanel, true);
+    SetShown(levelMenuPanel, true);
     playSound(panelPopup_IN, kPanelVolume);
     setText(levelNumberText, std::to_string(currentLevel));
-    for (const auto& icon : mainGoalIcon) show(icon, false);
+    for (const auto& icon : mainGoalIcon) SetShown(icon, false);
     if (_mainGoals_ID >= 1 && static_cast<std::size_t>(_mainGoals_ID) <= mainGoalIcon.size())
-        show(mainGoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
-    for (const auto& icon : subGoalIcon) show(icon, false);
+        SetShown(mainGoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
+    for (const auto& icon : subGoalIcon) SetShown(icon, false);
     if (_subGoals_ID >= 1 && static_cast<std::size_t>(_subGoals_ID) <= subGoalIcon.size())
-        show(subGoalIcon[static_cast<std::size_t>(_subGoals_ID - 1)], true);
+        SetShown(subGoalIcon[static_cast<std::size_t>(_subGoals_ID - 1)], true);
     for (const float target : {targetCoins, targetDishes, targetLikes})
         if (target != 0) {
             setText(mainGoalText, GoalText(target));
@@ -175,14 +167,14 @@ void TheLevelManager::CancelLevelMenu() {
     if (levelPanelAnim) levelPanelAnim->Play("LevelPanel_OUT");
 }
 
-void TheLevelManager::LevelCancelEvent() { show(levelMenuPanel, false); }
+void TheLevelManager::LevelCancelEvent() { SetShown(levelMenuPanel, false); }
 
 void TheLevelManager::play(std::string_view scene) {
     if (tipText) {
         tipText->text = TipGenerator();
         tipText->gameObject().SetActive(true);
     }
-    if (engine::GameObject* panel = loadingPanelOf(loadingBar)) panel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::string(scene)));
 }
 
@@ -228,7 +220,7 @@ void TheLevelManager::BackButton() {
 }
 
 void TheLevelManager::GoToUpgrade() {
-    show(tutPanel, false);
+    SetShown(tutPanel, false);
     playSound(buttonSound);
     StartRoutine(LoadingScreen(std::string(InfoOf(Restaurant::Burger).upgradeScene)));
 }
@@ -262,17 +254,17 @@ void TheLevelManager::UnlockPizzaMode() {
 // --- gem bonus and rating
 
 void TheLevelManager::BonusGem() {
-    show(bonusGemPanel, true);
+    SetShown(bonusGemPanel, true);
     pref::Write(world().prefs, pref::kTotalGems, SaturatingAdd(pref::Read(world().prefs, pref::kTotalGems), 2));
 }
 
 void TheLevelManager::BonusGemOK() {
-    show(bonusGemPanel, false);
+    SetShown(bonusGemPanel, false);
     setText(totalGems, std::to_string(pref::Read(world().prefs, pref::kTotalGems)));
 }
 
 void TheLevelManager::RateNow() {
-    show(rateusPanel, false);
+    SetShown(rateusPanel, false);
     world().services.platform->OpenURL(storeLink);
     pref::Write(world().prefs, pref::kRateUs, -1);
 }
@@ -283,7 +275,7 @@ void TheLevelManager::RateLater() {
     if (rateusPanelAnim) rateusPanelAnim->Play("RateUsOut");
 }
 
-void TheLevelManager::RateLaterEvent() { show(rateusPanel, false); }
+void TheLevelManager::RateLaterEvent() { SetShown(rateusPanel, false); }
 
 // --- the upgrade hint
 
@@ -291,7 +283,7 @@ void TheLevelManager::TutorialUpgrade() { StartRoutine(showUpgradeHint()); }
 
 engine::Routine TheLevelManager::showUpgradeHint() {
     co_await engine::Wait(0.35);
-    show(tutPanel, true);
+    SetShown(tutPanel, true);
 }
 
 bool TheLevelManager::Call(std::string_view method, const engine::Arg& arg) {

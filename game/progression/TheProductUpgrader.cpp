@@ -10,18 +10,13 @@
 #include "engine/ui/Image.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheUpgradeManager.h"
 
 namespace game {
 
 namespace {
 
-void show(const engine::ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
-void show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 void setText(const engine::CompRef<engine::Text>& t, const std::string& text) {
     if (t) t->text = text;
 }
@@ -37,7 +32,7 @@ void close(const engine::CompRef<engine::Animator>& anim, std::string_view state
     if (anim)
         anim->Play(state);
     else
-        show(panel, false);
+        SetShown(panel, false);
 }
 
 }  // namespace
@@ -101,8 +96,8 @@ void TheProductUpgrader::Awake() {
             UpgradeLevel1();
             pref::Write(prefs, pref::ItemLocked(stem), pref::kNo);
         } else if (reached < unlockAtLevel) {
-            show(transform().GetChild(0), false);
-            show(lockedProduct, true);
+            SetShown(transform().GetChild(0), false);
+            SetShown(lockedProduct, true);
             pref::Write(prefs, pref::ItemLevel(stem), 0);
             pref::Write(prefs, pref::ItemLocked(stem), pref::kYes);
         }
@@ -127,23 +122,23 @@ void TheProductUpgrader::UpgradeLevel3() { showLevel(3); }
 void TheProductUpgrader::showLevel(int level) {
     engine::PreferenceStore& prefs = world().prefs;
     const std::string& stem = gameObject().name;
-    show(lockedProduct, false);
+    SetShown(lockedProduct, false);
     engine::GameObject* picture = transform().GetChild(0);
-    show(picture, true);
+    SetShown(picture, true);
     setPicture(picture, productImages[static_cast<std::size_t>(level - 1)]);
     engine::GameObject* priceTag = transform().GetChild(2);
     if (level < 3) {
         const int price = level == 1 ? productPrice : LevelThreePrice(world().activeSceneName(), productPrice);
-        show(priceTag, true);
-        show(transform().GetChild(3), false);
+        SetShown(priceTag, true);
+        SetShown(transform().GetChild(3), false);
         setPicture(priceTag, unlockedPriceTag);
         if (engine::GameObject* label = priceTag ? priceTag->transform.GetChild(0) : nullptr)
             if (auto* t = label->GetComponent<engine::Text>()) t->text = std::to_string(price);
         pref::Write(prefs, pref::ItemPrice(stem), price);
     } else {
         // The price key keeps the last price paid.
-        show(priceTag, false);
-        show(transform().GetChild(3), true);
+        SetShown(priceTag, false);
+        SetShown(transform().GetChild(3), true);
     }
     pref::Write(prefs, pref::ItemLevel(stem), level);
 }
@@ -161,15 +156,15 @@ void TheProductUpgrader::UpgradeButton() {
 }
 
 void TheProductUpgrader::showStatsRows(bool coins, bool time, bool dishes) const {
-    show(coinObject, coins);
-    show(timeObject, time);
-    show(dishObject, dishes);
+    SetShown(coinObject, coins);
+    SetShown(timeObject, time);
+    SetShown(dishObject, dishes);
 }
 
 void TheProductUpgrader::ConfirmPurchasePanel() {
     engine::PreferenceStore& prefs = world().prefs;
     if (pref::Read(prefs, pref::kUpgradeTut) == 1) pref::Write(prefs, pref::kUTP, 1);
-    show(confirmPanel, true);
+    SetShown(confirmPanel, true);
     if (TheUpgradeManager* m = manager()) m->PanelPopup_IN();
     setText(productName_Txt, productName);
     bool known = true;
@@ -205,8 +200,8 @@ void TheProductUpgrader::ShowAffordability() {
     const float coins = pref::Read(prefs, pref::kTotalCoins);
     const int price = pref::Read(prefs, pref::ItemPrice(gameObject().name));
     const bool shortOf = coins < static_cast<float>(price);
-    show(needCoin, shortOf);
-    show(upgradeButton, !shortOf);
+    SetShown(needCoin, shortOf);
+    SetShown(upgradeButton, !shortOf);
     if (!shortOf || !needCoin) return;
     if (engine::GameObject* label = needCoin->transform.GetChild(0))
         if (auto* t = label->GetComponent<engine::Text>())
@@ -215,16 +210,16 @@ void TheProductUpgrader::ShowAffordability() {
 
 void TheProductUpgrader::FullPanel() {
     if (TheUpgradeManager* m = manager()) m->PanelPopup_IN();
-    show(fullPanel, true);
+    SetShown(fullPanel, true);
     setText(productNameFullPanel_Txt, productName);
     // The level-3 stats, as the confirm panel counts them.
     const std::string time = std::to_string(makerTime - 4);
     const std::string dishes = std::to_string(dishCount + 2);
     const std::string coins = std::to_string(rewardCoins == 2 ? 5 : rewardCoins + 4);
     const auto rows = [this](bool c, bool t, bool d) {
-        show(f_CoinObject, c);
-        show(f_TimeObject, t);
-        show(f_DishObject, d);
+        SetShown(f_CoinObject, c);
+        SetShown(f_TimeObject, t);
+        SetShown(f_DishObject, d);
     };
     if (productType == "TnD") {
         rows(false, true, true);
@@ -248,7 +243,7 @@ void TheProductUpgrader::LockPanel() {
     // The level whose win opens the item's level.
     if (RestaurantOfScene(world().activeSceneName(), SceneKind::Upgrade))
         setText(lockCaption, "Complete Level " + std::to_string(unlockAtLevel - 1) + " to unlock the Hidden Item");
-    show(lockPanel, true);
+    SetShown(lockPanel, true);
 }
 
 // --- closing
@@ -266,8 +261,8 @@ void TheProductUpgrader::FullPanel_Cancel() {
     close(fullPanelAnim, "UpgradeFullPanel_OUT", fullPanel);
 }
 
-void TheProductUpgrader::ConfrimPanel_Event() { show(confirmPanel, false); }
-void TheProductUpgrader::LockPanel_Event() { show(lockPanel, false); }
-void TheProductUpgrader::FullPanel_Event() { show(fullPanel, false); }
+void TheProductUpgrader::ConfrimPanel_Event() { SetShown(confirmPanel, false); }
+void TheProductUpgrader::LockPanel_Event() { SetShown(lockPanel, false); }
+void TheProductUpgrader::FullPanel_Event() { SetShown(fullPanel, false); }
 
 }  // namespace game

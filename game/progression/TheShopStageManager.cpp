@@ -10,14 +10,11 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
+#include "game/common/Shown.h"
 
 namespace game {
 
 namespace {
-
-void show(const engine::ObjRef& o, bool on) {
-    if (engine::GameObject* g = o.get()) g->SetActive(on);
-}
 
 constexpr int kRight = 0;
 constexpr int kLeft = 1;
@@ -37,7 +34,7 @@ void TheShopStageManager::SetScrollPosition(float position) {
     if (scrollView) scrollView->SetHorizontalNormalizedPosition(position);
 }
 
-void TheShopStageManager::arrow(int which, bool on) const { show(nextPrev[static_cast<std::size_t>(which)], on); }
+void TheShopStageManager::arrow(int which, bool on) const { SetShown(nextPrev[static_cast<std::size_t>(which)], on); }
 
 // --- entry: which restaurants show as open, and where the view starts
 
@@ -53,7 +50,7 @@ void TheShopStageManager::Awake() {
         unlockDonutLevel <= 10) {
         // Case A: the burger restaurant is still being played.
         if (unlockLevel >= 11 && pref::Read(prefs, pref::kPizzaStageUnlock) != pref::kYes) {
-            show(donutStage, true);
+            SetShown(donutStage, true);
             nextBool1 = false;
             nextBool = true;
             arrow(kLeft, true);
@@ -65,15 +62,15 @@ void TheShopStageManager::Awake() {
         UnLockPizzaNow();
     } else {
         // Case C: the donut restaurant is far enough along to open both.
-        show(donutStage, true);
-        show(pizzaStage, true);
+        SetShown(donutStage, true);
+        SetShown(pizzaStage, true);
         nextBool1 = nextBool2 = nextBool = prevBool3 = false;
         arrow(kRight, false);
         arrow(kLeft, true);
     }
     // Ten burger levels open the donut restaurant for good, whichever case ran: a finished
     // burger restaurant, or a pizza unlock, must not lock the player out of it.
-    if (unlockLevel >= 11) show(donutStage, true);
+    if (unlockLevel >= 11) SetShown(donutStage, true);
 
     switch (pref::Read(prefs, pref::kShowShop)) {
         case 1:
@@ -109,7 +106,7 @@ void TheShopStageManager::UnLockDonutNow() {
     engine::PreferenceStore& prefs = world().prefs;
     if (pref::Read(prefs, pref::kLetsUnlockDonut) != 1) return;
     SetScrollPosition(kDonutPosition);
-    show(donutStage, true);
+    SetShown(donutStage, true);
     nextBool1 = false;
     nextBool = true;
     arrow(kLeft, true);
@@ -122,8 +119,8 @@ void TheShopStageManager::UnLockPizzaNow() {
     if (pref::Read(prefs, pref::kLetsUnlockPizza) != 1) return;
     SetScrollPosition(1);
     pref::Write(prefs, pref::kLetsUnlockPizza, 0);
-    show(donutStage, true);
-    show(pizzaStage, true);
+    SetShown(donutStage, true);
+    SetShown(pizzaStage, true);
 }
 
 void TheShopStageManager::Start() {
@@ -134,9 +131,7 @@ void TheShopStageManager::Start() {
 
 void TheShopStageManager::Update() {
     if (world().input.backDown) {
-        if (loadingBar)
-            if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
-                loadingPanel->SetActive(true);
+        ShowLoadingPanel(loadingBar);
         StartRoutine(LoadingScreen("MainMenu"));
     }
     if (nextBool1 || nextBool2) rightGlide();
@@ -212,9 +207,7 @@ void TheShopStageManager::clickSound() const {
 
 void TheShopStageManager::load(std::string levelName) {
     clickSound();
-    if (loadingBar)
-        if (engine::GameObject* loadingPanel = loadingBar->gameObject().transform.parent())
-            loadingPanel->SetActive(true);
+    ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::move(levelName)));
 }
 
@@ -258,46 +251,46 @@ void TheShopStageManager::setMessage(std::string_view text) const {
 
 void TheShopStageManager::UnlockDonut() {
     clickSound();
-    show(unlockPanel, true);
+    SetShown(unlockPanel, true);
     setMessage(kDonutLockedText);
-    show(okButton, pref::Read(world().prefs, pref::kUnlockLevel) > 10);
+    SetShown(okButton, pref::Read(world().prefs, pref::kUnlockLevel) > 10);
 }
 
 void TheShopStageManager::UnlockPizza() {
     clickSound();
-    show(unlockPanel, true);
+    SetShown(unlockPanel, true);
     // Always its own message: the panel is shared, and the donut text must not stay on it.
     setMessage(kPizzaLockedText);
-    show(okButton, false);
+    SetShown(okButton, false);
 }
 
 void TheShopStageManager::UnlockDonut_OK() {
     engine::PreferenceStore& prefs = world().prefs;
     clickSound();
-    show(unlockPanel, false);
+    SetShown(unlockPanel, false);
     // Opens whenever ten burger levels are won, not only the first time.
     const bool open = pref::Read(prefs, pref::kUnlockLevel) > 10;
     if (open && pref::Read(prefs, pref::kDonutStageUnlock) != pref::kYes)
         pref::Write(prefs, pref::kDonutStageUnlock, pref::kYes);
-    show(donutStage, open);
+    SetShown(donutStage, open);
 }
 
 void TheShopStageManager::UnlockPizza_OK() {
     engine::PreferenceStore& prefs = world().prefs;
     clickSound();
-    show(unlockPanel, false);
+    SetShown(unlockPanel, false);
     const bool open = pref::Read(prefs, pref::kUnlockDonutLevel) > 10;
     if (open && pref::Read(prefs, pref::kPizzaStageUnlock) != pref::kYes)
         pref::Write(prefs, pref::kPizzaStageUnlock, pref::kYes);
-    show(pizzaStage, open);
+    SetShown(pizzaStage, open);
 }
 
-void TheShopStageManager::UnlockDonut_Cancel() { show(unlockPanel, false); }
+void TheShopStageManager::UnlockDonut_Cancel() { SetShown(unlockPanel, false); }
 
 void TheShopStageManager::GiftPanek_OK() {
     engine::PreferenceStore& prefs = world().prefs;
-    show(giftPanel, false);
-    show(unlockPanel, false);
+    SetShown(giftPanel, false);
+    SetShown(unlockPanel, false);
     pref::Write(prefs, pref::kTotalCoins, pref::Read(prefs, pref::kTotalCoins) + 5000);
     pref::Write(prefs, pref::kPizzaGift, pref::kDone);
 }

@@ -38,8 +38,27 @@ public:
     std::string buttonSound = "button";
     engine::CompRef<engine::AudioSource> audioSource;  // of the object tagged "ShopStage"
 
-    // --- the glide (see the .cpp): legs that run, and where the view rests (at the donut
-    // restaurant, reached from the left or from the right)
+    // --- the glide. A press on an arrow starts a leg, which ends at the next restaurant on that
+    // side: burger 0, donut kDonutPosition (its window runs from kMiddleFrom to kMiddleTo), pizza 1.
+    // Four flags are the legs: Update steps the right glide while nextBool1 or nextBool2 is set,
+    // the left glide while prevBool1 or prevBool2 is, and sets the resting arrows while none is. The
+    // other four, set in pairs, mark where the view rests; nothing in the game reads them (a press
+    // picks its leg by where the view is, as an entry case or a drag may leave them stale), only
+    // the report and the tests do.
+    //
+    // flag        true while                       set by                         cleared by
+    // nextBool1   the leg right to the donut runs  NextShop, left of the window   the leg's end; reaching 1; PrevShop;
+    //                                                                             entry cases A and C; UnLockDonutNow
+    // nextBool2   the leg right to the pizza runs  NextShop, in the window or     reaching 1; PrevShop; entry case C
+    //                                              right of it
+    // prevBool1   the leg left to the donut runs   PrevShop, right of the window  the leg's end; reaching 0; NextShop
+    // prevBool2   the leg left to the burger runs  PrevShop, in the window or     reaching 0; NextShop
+    //                                              left of it
+    // nextBool,   resting at the donut, come from  nextBool1's end; entry case    either press; reaching 1; entry
+    //  prevBool3  the left (or entered there)      A; UnLockDonutNow; entry       case C; entry resting elsewhere
+    //                                              resting in the window
+    // nextBool3,  resting at the donut, come from  prevBool1's end                either press; reaching 0; entry
+    //  prevBool   the right
     bool nextBool1 = false, nextBool2 = false, nextBool = false, nextBool3 = false;
     bool prevBool1 = false, prevBool2 = false, prevBool = false, prevBool3 = false;
 

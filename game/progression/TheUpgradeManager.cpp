@@ -12,6 +12,7 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
+#include "game/common/Shown.h"
 #include "game/progression/TheProductUpgrader.h"
 
 namespace game {
@@ -20,10 +21,6 @@ namespace {
 
 constexpr float kTutorialCoins = 300;
 constexpr std::string_view kConfirmClosing = "UpgradePanel_OUT";  // the confirm panel's closing state
-
-void show(const engine::ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 // Where an effect appears for an item: the world point under its place on the screen.
 engine::Vec3 effectPlace(const engine::GameObject& item) {
@@ -95,13 +92,13 @@ void TheUpgradeManager::followConfirmPanel() {
     engine::GameObject* buttonGuide = tutorialGuides[1].get();
     if (open && pref::Read(prefs, pref::kUTP) == 1) {
         pref::Write(prefs, pref::kUTP, 2);
-        show(tutorialChef, false);
-        show(tutorialGuides[0], false);
-        show(tutorialGuides[1], true);
+        SetShown(tutorialChef, false);
+        SetShown(tutorialGuides[0], false);
+        SetShown(tutorialGuides[1], true);
     } else if (!open && buttonGuide && buttonGuide->activeSelf()) {
         buttonGuide->SetActive(false);
-        show(tutorialGuides[0], true);
-        show(tutorialChef, true);
+        SetShown(tutorialGuides[0], true);
+        SetShown(tutorialChef, true);
     }
 }
 
@@ -153,7 +150,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
         }
         pref::Write(w.prefs, pref::kTotalCoins, coins - static_cast<float>(charge));
     }
-    show(confirmPanel, false);
+    SetShown(confirmPanel, false);
     showCoins();
     if (ActiveRestaurant(w) == Restaurant::Burger) StartRoutine(UpgradeTutorialClose());
 }
@@ -163,8 +160,7 @@ void TheUpgradeManager::UpgradeConfirm_Yes() {
 void TheUpgradeManager::goTo(std::string_view map) {
     playOnce(buttonSound, 1);
     // The bar shows only for a scene there is to load; a missing one is logged by the load.
-    if (loadingBar && world().HasScene(map))
-        if (engine::GameObject* panel = loadingBar->transform().parent()) panel->SetActive(true);
+    if (world().HasScene(map)) ShowLoadingPanel(loadingBar);
     StartRoutine(LoadingScreen(std::string(map)));
 }
 void TheUpgradeManager::GoToLevel() { goTo(InfoOf(Restaurant::Burger).mapScene); }
@@ -198,10 +194,10 @@ void setChefText(const engine::ObjRef& chef, const std::string& text) {
 
 engine::Routine TheUpgradeManager::UpgradeTutorial() {
     if (!tutorialPending()) co_return;
-    show(tutorialPanel, true);
+    SetShown(tutorialPanel, true);
     co_await engine::Wait(1.5);
     backdrop(false);
-    show(tutorialGuides[0], true);
+    SetShown(tutorialGuides[0], true);
     co_await engine::Wait(0.5);
     setChefText(tutorialChef, " TAP \n to upgrade the item!");
 }
@@ -209,7 +205,7 @@ engine::Routine TheUpgradeManager::UpgradeTutorial() {
 engine::Routine TheUpgradeManager::UpgradeTutorialClose() {
     engine::PreferenceStore& prefs = world().prefs;
     if (pref::Read(prefs, pref::kUpgradeTut) != 1) co_return;
-    show(tutorialGuides[1], false);
+    SetShown(tutorialGuides[1], false);
     co_await engine::NextFrame();
     backdrop(false);
     if (engine::GameObject* guide = tutorialGuides[0].get()) {
@@ -220,11 +216,11 @@ engine::Routine TheUpgradeManager::UpgradeTutorialClose() {
     pref::Write(prefs, pref::kUpgradeTut, 2);
     co_await engine::Wait(0.5);
     backdrop(true);
-    show(tutorialChef, true);
+    SetShown(tutorialChef, true);
     setChefText(tutorialChef, " Fantastic!\n Now continue & become \n the Flambrix! ");
     co_await engine::Wait(3);
-    show(tutorialChef, false);
-    show(tutorialGuides[0], false);  // its glow too: the walkthrough is over
+    SetShown(tutorialChef, false);
+    SetShown(tutorialGuides[0], false);  // its glow too: the walkthrough is over
     backdrop(false);
 }
 

@@ -16,6 +16,7 @@
 #include "game/level_play/TheMainUISystem.h"
 #include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/scenes/MenuParts.h"
 
 namespace game {
 
@@ -26,10 +27,6 @@ using engine::ScreenRect;
 using engine::World;
 using ui::kBadge;
 using ui::kCard;
-using ui::kFullScreen;
-using ui::kShade;
-
-constexpr float kPanelOpenSeconds = 0.25f;
 
 engine::CompRef<engine::Slider> slider(World& w, const std::string& name, GameObject* parent, ScreenRect rect) {
     GameObject& o = ui::Element(w, name, parent, rect);
@@ -38,17 +35,10 @@ engine::CompRef<engine::Slider> slider(World& w, const std::string& name, GameOb
 }
 
 // A panel covers the screen with a shade that catches the pointer, so nothing below it
-// answers while it is up, and opens with a short animation on unscaled time, as the game
-// is frozen while it shows.
+// answers while it is up, and opens by "<name>_IN" on unscaled time, as the game is frozen
+// while it shows.
 GameObject& panel(World& w, const std::string& name) {
-    GameObject& o = ui::Picture(w, name, nullptr, kFullScreen, "shade", kShade);
-    o.GetComponent<engine::Image>()->raycastTarget = true;
-    auto& anim = o.AddComponent<engine::Animator>();
-    anim.unscaledTime = true;
-    anim.states.push_back({name + "_IN", kPanelOpenSeconds, "", {}});
-    anim.defaultState = name + "_IN";
-    o.SetActive(false);
-    return o;
+    return ui::Panel(w, name, {{name + "_IN", ui::kPanelSeconds, "", {}}});
 }
 
 // The burger restaurant's on any other scene.
@@ -194,8 +184,8 @@ void BuildLevelInterface(World& w) {
     // The pause panel closes by its animation; the end of it resumes the game.
     GameObject& pause = panel(w, "PausePanel");
     auto* pauseAnim = pause.GetComponent<engine::Animator>();
-    pauseAnim->states.push_back({"PausePanel_OUT", kPanelOpenSeconds, "PausePanel_IN",
-                                 {{kPanelOpenSeconds, "PausePanel_OUT", {}}}});
+    pauseAnim->states.push_back({"PausePanel_OUT", ui::kPanelSeconds, "PausePanel_IN",
+                                 {{ui::kPanelSeconds, "PausePanel_OUT", {}}}});
     pause.AddComponent<GUIPanelsAnim>().mainUISystem = sys->GetComponentRef<TheMainUISystem>();
     ui::Picture(w, "PauseCard", &pause, {640, 400, 520, 460}, "panel_card", kCard);
     ui::Label(w, "PauseTitle", &pause, {640, 230, 400, 60}, "Paused", 44);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -22,6 +23,7 @@
 #include "game/progression/TheLevelManager.h"
 #include "game/scenes/InterfaceMotion.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/scenes/MenuParts.h"
 
 namespace game {
 
@@ -35,7 +37,6 @@ using engine::World;
 constexpr float kViewWidth = engine::kCanvasWidth;
 constexpr float kViewMargin = 90;  // a button in view stands clear of the screen's edge
 constexpr float kPathTop = 340, kPathBottom = 490;
-constexpr float kPanelSeconds = 0.25f;
 
 // Level spacing and scroll range per map, the widest spacing for which every band of the
 // scroll table keeps its levels in view.
@@ -51,15 +52,9 @@ constexpr PathShape kLongPath{60, 3060, 84};
 // short animations on unscaled time; the end of "<out>" calls `outEvent` on the panel, and
 // nothing on it is pressed while it closes.
 GameObject& panel(World& w, const std::string& name, const std::string& out, const std::string& outEvent) {
-    GameObject& o = ui::Picture(w, name, nullptr, ui::kFullScreen, "shade", ui::kShade);
-    o.GetComponent<engine::Image>()->raycastTarget = true;
-    auto& anim = o.AddComponent<engine::Animator>();
-    anim.unscaledTime = true;
-    anim.states.push_back({name + "_IN", kPanelSeconds, "", {}});
-    if (!out.empty()) anim.states.push_back({out, kPanelSeconds, "", {{kPanelSeconds, outEvent, {}}}, true});
-    anim.defaultState = name + "_IN";
-    o.SetActive(false);
-    return o;
+    std::vector<engine::AnimatorState> states{{name + "_IN", ui::kPanelSeconds, "", {}}};
+    if (!out.empty()) states.push_back(ui::Closing(out, outEvent, ""));
+    return ui::Panel(w, name, std::move(states));
 }
 
 GameObject& card(World& w, const std::string& name, GameObject& parent, ScreenRect rect, const std::string& title) {
@@ -199,8 +194,7 @@ void buildBoostPanel(World& w, ObjRef& boostPanel, ObjRef& boostButton, ObjRef t
 
 // The greeting's dialog and hand, and the boost pages the boost hint opens.
 void buildMapTutorial(World& w, LevelTutorial& tut, ObjRef boostButton) {
-    GameObject& dialog = ui::Hidden(ui::Picture(w, "TutorialDialog", nullptr, ui::kFullScreen, "shade", ui::kShade));
-    dialog.GetComponent<engine::Image>()->raycastTarget = true;
+    GameObject& dialog = ui::Panel(w, "TutorialDialog");
     GameObject& box = ui::Picture(w, "TutorialDialogBox", &dialog, {640, 250, 760, 220}, "card", ui::kCard);
     // The greeting's title types itself out each time the dialog shows.
     ui::Label(w, "TutorialTitle", &box, {640, 190, 700, 56}, "Welcome, Chef!", 40)
@@ -311,9 +305,8 @@ void buildMap(World& w, Restaurant map) {
         buildMapTutorial(w, tut, boostButton);
     }
 
-    GameObject& loading = ui::Hidden(ui::Picture(w, "LoadingPanel", nullptr, ui::kFullScreen, "shade", ui::kShade));
+    GameObject& loading = ui::Panel(w, "LoadingPanel");
     loading.SetActive(true);  // the map hides it when it starts
-    loading.GetComponent<engine::Image>()->raycastTarget = true;
     GameObject& bar = ui::Picture(w, "LoadingBar", &loading, {640, 560, 600, 30}, "plain", {0.3f, 0.8f, 0.3f, 1});
     bar.GetComponent<engine::Image>()->fillAmount = 0;
     lm.loadingBar = bar.GetComponentRef<engine::Image>();

@@ -9,9 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/InterfaceParts.h"
 
-// What the screens between levels share besides the interface's building blocks.
+// What the screens between levels share besides the interface's building blocks; the
+// level's own interface builds its panels here too.
 namespace game::ui {
 
+// How long a panel takes to open or close, on every screen.
 inline constexpr float kPanelSeconds = 0.25f;
 
 // What every screen starts with: the camera the window draws the interface through, the

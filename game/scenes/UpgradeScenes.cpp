@@ -191,8 +191,7 @@ ScreenRect cardPlace(std::size_t index, std::size_t count) {
 // The burger screen's tutorial: the backdrop panel, the chef with his text, a guide at the
 // grill and one at the confirm panel's upgrade button. Only the backdrop catches taps.
 void buildTutorial(World& w, TheUpgradeManager& m, const GameObject* grill) {
-    GameObject& p = Hidden(Picture(w, "tutorialPanel", nullptr, ui::kFullScreen, "shade", ui::kShade));
-    p.GetComponent<engine::Image>()->raycastTarget = true;
+    GameObject& p = ui::Panel(w, "tutorialPanel");
     m.tutorialPanel = p.ref();
     GameObject& chef = Picture(w, "tutorialChef", &p, {1040, 640, 360, 200}, "upgrade_tutorial_chef");
     Label(w, "tutorialChefText", &chef, {1080, 625, 270, 130}, "Let's make your kitchen faster!", 26);

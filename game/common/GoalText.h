@@ -8,7 +8,7 @@
 
 namespace game {
 
-// A score or target as the level interface shows it: at most seven significant digits,
+// A score or target as the level interface and the map show it: at most seven significant digits,
 // no trailing zeros or point (150, 12.5).
 inline std::string GoalText(float v) {
     if (v == 0) v = 0;  // no "-0"
