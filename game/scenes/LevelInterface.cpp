@@ -181,11 +181,13 @@ void BuildLevelInterface(World& w) {
         }
     }
 
-    // The pause panel closes by its animation; the end of it resumes the game.
+    // The pause panel closes by its animation; the end of it resumes the game. Like every
+    // closing panel it takes no taps meanwhile, and a quick second tap on Resume does not
+    // land in the kitchen.
     GameObject& pause = panel(w, "PausePanel");
     auto* pauseAnim = pause.GetComponent<engine::Animator>();
     pauseAnim->states.push_back({"PausePanel_OUT", ui::kPanelSeconds, "PausePanel_IN",
-                                 {{ui::kPanelSeconds, "PausePanel_OUT", {}}}});
+                                 {{ui::kPanelSeconds, "PausePanel_OUT", {}}}, true});
     pause.AddComponent<GUIPanelsAnim>().mainUISystem = sys->GetComponentRef<TheMainUISystem>();
     ui::Picture(w, "PauseCard", &pause, {640, 400, 520, 460}, "panel_card", kCard);
     ui::Label(w, "PauseTitle", &pause, {640, 230, 400, 60}, "Paused", 44);

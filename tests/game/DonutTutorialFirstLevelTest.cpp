@@ -50,6 +50,7 @@ TEST_F(DonutFirstLevel, AFreshSaveIsWalkedThroughTheFirstDonutAndThenPlays) {
     step(3);  // frozen, it keeps asking
     EXPECT_FLOAT_EQ(timeScale(), 0);
     EXPECT_EQ(slotsShown(), "0");
+    frames(10);  // the kitchen answers once the closed panel's moment has passed
 
     ASSERT_TRUE(tap("Ingredient_Donut"));
     EXPECT_TRUE(stove("Fryer01").isStoveFull);
@@ -115,6 +116,7 @@ TEST_F(DonutFirstLevel, AFrozenStepCanBePausedResumedOrRetried) {
     EXPECT_FALSE(game::TheMainUISystem::isPause);
     EXPECT_FLOAT_EQ(timeScale(), 1);
     EXPECT_EQ(slotsShown(), "0");
+    frames(10);  // the kitchen answers once the closed panel's moment has passed
 
     ASSERT_TRUE(tap("Ingredient_Donut"));
     EXPECT_EQ(tutText(), "\n   GREAT!");
@@ -125,6 +127,7 @@ TEST_F(DonutFirstLevel, AFrozenStepCanBePausedResumedOrRetried) {
     ASSERT_TRUE(tap("ResumeButton"));
     frames(10);
     EXPECT_FLOAT_EQ(timeScale(), 1);
+    frames(10);
     ASSERT_TRUE(tap("Fryer01"));
     EXPECT_TRUE(plate("Tray01").isBunFull);
     untilSeated();

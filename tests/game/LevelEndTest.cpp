@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Text.h"
+#include "game/kitchen/ThePlateController.h"
 #include "game/level_play/TheGameController.h"
 #include "support/SceneFixture.h"
 
@@ -285,6 +286,26 @@ TEST_F(LevelEnd, PauseWaitsForTheBurgerTutorialAndResumesAfterThePanelCloses) {
     frames(1);
     ASSERT_TRUE(tap("PauseButton"));
     EXPECT_TRUE(shown("PausePanel"));
+}
+
+// Resume closes the panel by its animation: its other buttons take no taps meanwhile, and a
+// quick second tap on Resume does not land in the kitchen under it.
+TEST_F(LevelEnd, AClosingPausePanelTakesNoTapsAndAQuickRepeatStaysOutOfTheKitchen) {
+    load("BurgerGame");
+    frames(1);
+    world.CreateObject("LevelMarker");  // gone if the level reloads
+    ASSERT_TRUE(tap("PauseButton"));
+    frames(10);
+    ASSERT_TRUE(tap("ResumeButton"));
+    ASSERT_TRUE(tap("PauseRetryButton"));  // still drawn, closing
+    frames(8);
+    ASSERT_FALSE(shown("PausePanel"));
+    ASSERT_TRUE(tap("Ingredient_Bun"));  // the second tap of a double tap on Resume
+    EXPECT_FALSE(find<game::ThePlateController>("Plate01")->isBunFull);
+    frames(30);
+    EXPECT_NE(world.Find("LevelMarker"), nullptr) << "Retry acted while the panel closed";
+    ASSERT_TRUE(tap("Ingredient_Bun"));
+    EXPECT_TRUE(find<game::ThePlateController>("Plate01")->isBunFull);
 }
 
 TEST_F(LevelEnd, PauseCannotReopenAnEndedLevel) {

@@ -166,6 +166,7 @@ TEST_F(PizzaTutorial, AFrozenStepCanBePausedResumedOrRetried) {
         frames(10);
         EXPECT_FALSE(game::TheMainUISystem::isPause);
         EXPECT_EQ(timeScale(), 1);
+        frames(10);  // the kitchen answers once the closed panel's moment has passed
     };
     load("PizzaGame");
     step(3.6);
