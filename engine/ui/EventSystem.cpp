@@ -58,9 +58,10 @@ void EventSystem::Update() {
 
     if (in.pointerDown) {
         pressed_ = {};
-        if (shielded(in.pointerX, in.pointerY)) {
+        // Where it went down: a press and its release can arrive in one frame.
+        if (shielded(in.pressX, in.pressY)) {
             in.pointerDown = false;  // meant for the panel that has just gone
-        } else if (GameObject* hit = TopmostCatcher(w, in.pointerX, in.pointerY)) {
+        } else if (GameObject* hit = TopmostCatcher(w, in.pressX, in.pressY)) {
             in.pointerDown = false;
             if (pressable(*hit)) pressed_ = hit->ref();
         }

@@ -50,7 +50,6 @@ TEST_F(DonutFirstLevel, AFreshSaveIsWalkedThroughTheFirstDonutAndThenPlays) {
     step(3);  // frozen, it keeps asking
     EXPECT_FLOAT_EQ(timeScale(), 0);
     EXPECT_EQ(slotsShown(), "0");
-    frames(10);  // the kitchen answers once the closed panel's moment has passed
 
     ASSERT_TRUE(tap("Ingredient_Donut"));
     EXPECT_TRUE(stove("Fryer01").isStoveFull);

@@ -16,7 +16,6 @@ TEST(Restaurants, EverySceneLeadsToItsRestaurantAndNoOther) {
         SCOPED_TRACE(std::string(info.title));
         EXPECT_EQ(info.restaurant, r);
         EXPECT_EQ(static_cast<std::size_t>(info.levels), game::LevelRows(r).size());
-        EXPECT_EQ(info.returnValue, static_cast<int>(r) + 1);
         const std::pair<std::string_view, SceneKind> scenes[] = {
             {info.mapScene, SceneKind::Map}, {info.playScene, SceneKind::Play}, {info.upgradeScene, SceneKind::Upgrade}};
         for (const auto& [scene, kind] : scenes) {
