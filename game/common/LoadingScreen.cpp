@@ -1,7 +1,7 @@
 #include "game/common/LoadingScreen.h"
 
 #include "engine/core/World.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 
 namespace game {
 

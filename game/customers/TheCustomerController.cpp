@@ -11,7 +11,7 @@
 #include "game/progression/TheBoostActivator.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/kitchen/TaggedRef.h"
 #include "game/kitchen/TheProductController.h"

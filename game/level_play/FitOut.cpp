@@ -8,7 +8,7 @@
 #include "game/common/KitchenItems.h"
 #include "game/common/ProductTable.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/TheGameController.h"

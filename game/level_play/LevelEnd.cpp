@@ -7,7 +7,7 @@
 #include "game/common/GoalText.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TapGates.h"
@@ -20,10 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kContinueGems = 3;
-
-void setText(const engine::CompRef<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
 
 // What winning stores, and where the map is: the restaurant of the play scene.
 const RestaurantInfo* restaurantOf(std::string_view scene) { return RestaurantOfScene(scene, SceneKind::Play); }
@@ -88,7 +84,7 @@ void TheMainUISystem::GameOverWon() {
     stopGame();
     for (const auto& offer : gameoverBoostChancePanel) SetShown(offer, false);
     SetShown(gameoverWonPanel, true);
-    setText(GOW_totalCoinsEarned, GoalText(currentCoins));
+    SetText(GOW_totalCoinsEarned, GoalText(currentCoins));
     bankCoins(tempbool);
     tutorialOff();
 }
@@ -121,7 +117,7 @@ void TheMainUISystem::BoostOK() {
         tempTargetCustomers = 3;
         if (TheGameController* gc = game()) gc->canCreateNewCustomer = true;
         customersCount = 0;
-        setText(targetCustomers_Txt, "3");
+        SetText(targetCustomers_Txt, "3");
     } else if (_levelCondition_ID == kConditionCountdown) {
         _CountdownTime = 30;
     } else {
@@ -153,9 +149,9 @@ void TheMainUISystem::GameOverLost() {
     stopGame();
     for (const auto& offer : gameoverBoostChancePanel) SetShown(offer, false);
     SetShown(gameoverLostPanel, true);
-    setText(GOL_currentGoalScore, GoalText(currentScore));
-    if (targetGoals_Txt) setText(GOL_targetGoalScore, targetGoals_Txt->text);
-    setText(GOL_totalCoinsEarned, GoalText(currentCoins));
+    SetText(GOL_currentGoalScore, GoalText(currentScore));
+    if (targetGoals_Txt) SetText(GOL_targetGoalScore, targetGoals_Txt->text);
+    SetText(GOL_totalCoinsEarned, GoalText(currentCoins));
     bankCoins(tempBool);
     if (GOL_progressSlider) GOL_progressSlider->SetValue(currentScore);
     // A target label without a number counts as not reached.
@@ -210,7 +206,7 @@ void TheMainUISystem::PauseButton() {
         s->PanelPopupOUTSound();
     }
     SetShown(pausePanel, true);
-    setText(level_Txt, "Level No " + std::to_string(TheLevelManager::currentLevel));
+    SetText(level_Txt, "Level No " + std::to_string(TheLevelManager::currentLevel));
     tutorialOff();
 }
 

@@ -8,7 +8,7 @@
 #include "game/common/Counters.h"
 #include "game/common/GoalText.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/TheBoostActivator.h"
 #include "game/progression/TheLevelManager.h"
 #include "game/level_play/GameSoundController.h"
@@ -24,10 +24,6 @@ template <std::size_t N>
 void showOnly(const std::array<engine::ObjRef, N>& group, int index) {
     if (index < 0 || index >= static_cast<int>(N)) return;
     for (std::size_t i = 0; i < N; ++i) SetShown(group[i], static_cast<int>(i) == index);
-}
-
-void setText(const engine::CompRef<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ void TheMainUISystem::LevelTargetInit() {
     targetDishes = TheLevelManager::targetDishes;
 
     engine::PreferenceStore& prefs = world().prefs;
-    setText(lolipop_Txt, std::to_string(pref::Read(prefs, pref::kTotalLolipop)));
+    SetText(lolipop_Txt, std::to_string(pref::Read(prefs, pref::kTotalLolipop)));
 
     // The boosts ticked on the map are paid for here, once per level start.
     if (TheBoostActivator::isRapidActive) {
@@ -111,7 +107,7 @@ void TheMainUISystem::Init() {
         const float target = _mainGoals_ID == kGoalCoins ? targetCoins : _mainGoals_ID == kGoalLikes ? targetLikes : targetDishes;
         if (progressSlider) progressSlider->SetMaxValue(target);
         if (GOL_progressSlider) GOL_progressSlider->SetMaxValue(target);
-        setText(targetGoals_Txt, GoalText(target));
+        SetText(targetGoals_Txt, GoalText(target));
     }
 
     showOnly(subGoals, _subGoals_ID);
@@ -120,7 +116,7 @@ void TheMainUISystem::Init() {
 void TheMainUISystem::Start() {
     world().time.timeScale = 1;
     isPause = false;
-    if (_levelCondition_ID == kConditionCustomers) setText(targetCustomers_Txt, std::to_string(_targetCustomers));
+    if (_levelCondition_ID == kConditionCustomers) SetText(targetCustomers_Txt, std::to_string(_targetCustomers));
     if (_levelCondition_ID == kConditionCountdown) CountDownTimer();
     totalCurrentScore = pref::Read(world().prefs, pref::kTotalCoins);
     showProcessBars(true);
@@ -149,7 +145,7 @@ void TheMainUISystem::OnDisable() {
 
 void TheMainUISystem::CountDownTimer() {
     _CountdownTime -= world().time.deltaTime;
-    setText(timer_Txt, TimerText(_CountdownTime));
+    SetText(timer_Txt, TimerText(_CountdownTime));
     // Both ends stop time, so this calls the same end again every frame its panel is up;
     // the ends guard their one-time effects.
     if (_levelCondition_ID == kConditionCountdown && _CountdownTime < 0) {
@@ -168,16 +164,16 @@ void TheMainUISystem::CountCustomers() { customersCount += 1; }
 
 void TheMainUISystem::TargetCustomerUI() {
     tempTargetCustomers -= 1;
-    setText(targetCustomers_Txt, std::to_string(tempTargetCustomers));
+    SetText(targetCustomers_Txt, std::to_string(tempTargetCustomers));
 }
 
 void TheMainUISystem::MainGoalUI() {
     switch (_mainGoals_ID) {
-        case kGoalDishes: setText(currentGoals_Txt, GoalText(currentDishes)); break;
-        case kGoalLikes: setText(currentGoals_Txt, GoalText(currentLikes)); break;
+        case kGoalDishes: SetText(currentGoals_Txt, GoalText(currentDishes)); break;
+        case kGoalLikes: SetText(currentGoals_Txt, GoalText(currentLikes)); break;
         case kGoalCoins:
             if (currentCoins >= targetCoins) targetMeet = true;
-            setText(currentGoals_Txt, GoalText(currentCoins));
+            SetText(currentGoals_Txt, GoalText(currentCoins));
             break;
         default: break;
     }

@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderers.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/level_play/GameSoundController.h"
 #include "game/level_play/TheGameController.h"
 

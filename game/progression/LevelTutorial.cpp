@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/PrefKeys.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 
 namespace game {
 

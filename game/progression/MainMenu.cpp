@@ -12,7 +12,7 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/BuildSettings.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/TheBackgroundMusic.h"
 

@@ -13,7 +13,7 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/AdsManager.h"
 #include "game/progression/LevelOperations.h"
 #include "game/progression/MapTable.h"
@@ -25,10 +25,6 @@ namespace game {
 namespace {
 
 constexpr float kPanelVolume = 0.5f;
-
-void setText(const engine::CompRef<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
 
 engine::CompRef<engine::Animator> animatorOf(const engine::ObjRef& o) {
     engine::GameObject* g = o.get();
@@ -87,8 +83,8 @@ void TheLevelManager::Start() {
         audiosource = controller->GetComponentRef<engine::AudioSource>();
     SetShown(LoadingPanelOf(loadingBar), false);
     if (tipText) tipText->gameObject().SetActive(false);
-    setText(totalCoins, CoinText(pref::Read(w.prefs, pref::kTotalCoins)));
-    setText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
+    SetText(totalCoins, CoinText(pref::Read(w.prefs, pref::kTotalCoins)));
+    SetText(totalGems, std::to_string(pref::Read(w.prefs, pref::kTotalGems)));
     if (audiosource) audiosource->SetMute(pref::Read(w.prefs, pref::kSoundSetting) == 1);
 
     const RestaurantInfo* info = RestaurantOfScene(w.activeSceneName(), SceneKind::Map);
@@ -148,7 +144,7 @@ engine::Routine TheLevelManager::LoadingScreen(std::string level) {
 void TheLevelManager::OpenLevelMenu() {
     SetShown(levelMenuPanel, true);
     playSound(panelPopup_IN, kPanelVolume);
-    setText(levelNumberText, std::to_string(currentLevel));
+    SetText(levelNumberText, std::to_string(currentLevel));
     for (const auto& icon : mainGoalIcon) SetShown(icon, false);
     if (_mainGoals_ID >= 1 && static_cast<std::size_t>(_mainGoals_ID) <= mainGoalIcon.size())
         SetShown(mainGoalIcon[static_cast<std::size_t>(_mainGoals_ID - 1)], true);
@@ -157,7 +153,7 @@ void TheLevelManager::OpenLevelMenu() {
         SetShown(subGoalIcon[static_cast<std::size_t>(_subGoals_ID - 1)], true);
     for (const float target : {targetCoins, targetDishes, targetLikes})
         if (target != 0) {
-            setText(mainGoalText, GoalText(target));
+            SetText(mainGoalText, GoalText(target));
             break;
         }
 }
@@ -260,7 +256,7 @@ void TheLevelManager::BonusGem() {
 
 void TheLevelManager::BonusGemOK() {
     SetShown(bonusGemPanel, false);
-    setText(totalGems, std::to_string(pref::Read(world().prefs, pref::kTotalGems)));
+    SetText(totalGems, std::to_string(pref::Read(world().prefs, pref::kTotalGems)));
 }
 
 void TheLevelManager::RateNow() {

@@ -10,16 +10,13 @@
 #include "engine/ui/Image.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 #include "game/progression/TheUpgradeManager.h"
 
 namespace game {
 
 namespace {
 
-void setText(const engine::CompRef<engine::Text>& t, const std::string& text) {
-    if (t) t->text = text;
-}
 void setPicture(engine::GameObject* o, const std::string& sprite) {
     if (o)
         if (auto* img = o->GetComponent<engine::Image>()) img->sprite = sprite;
@@ -166,7 +163,7 @@ void TheProductUpgrader::ConfirmPurchasePanel() {
     if (pref::Read(prefs, pref::kUpgradeTut) == 1) pref::Write(prefs, pref::kUTP, 1);
     SetShown(confirmPanel, true);
     if (TheUpgradeManager* m = manager()) m->PanelPopup_IN();
-    setText(productName_Txt, productName);
+    SetText(productName_Txt, productName);
     bool known = true;
     if (productType == "TnD")
         showStatsRows(false, true, true);
@@ -187,12 +184,12 @@ void TheProductUpgrader::Characteristics() {
     const int level = storedLevel();
     if (level != 1 && level != 2) return;
     const int before = level - 1, after = level;
-    setText(coinBefore_Txt, std::to_string(rewardCoins + 2 * before));
-    setText(coinAfter_Txt, std::to_string(rewardCoins + 2 * after));
-    setText(timeBefore_Txt, std::to_string(makerTime - 2 * before));
-    setText(timeAfter_Txt, std::to_string(makerTime - 2 * after));
-    setText(dishBefore_Txt, std::to_string(dishCount + before));
-    setText(dishAfter_Txt, std::to_string(dishCount + after));
+    SetText(coinBefore_Txt, std::to_string(rewardCoins + 2 * before));
+    SetText(coinAfter_Txt, std::to_string(rewardCoins + 2 * after));
+    SetText(timeBefore_Txt, std::to_string(makerTime - 2 * before));
+    SetText(timeAfter_Txt, std::to_string(makerTime - 2 * after));
+    SetText(dishBefore_Txt, std::to_string(dishCount + before));
+    SetText(dishAfter_Txt, std::to_string(dishCount + after));
 }
 
 void TheProductUpgrader::ShowAffordability() {
@@ -211,7 +208,7 @@ void TheProductUpgrader::ShowAffordability() {
 void TheProductUpgrader::FullPanel() {
     if (TheUpgradeManager* m = manager()) m->PanelPopup_IN();
     SetShown(fullPanel, true);
-    setText(productNameFullPanel_Txt, productName);
+    SetText(productNameFullPanel_Txt, productName);
     // The level-3 stats, as the confirm panel counts them.
     const std::string time = std::to_string(makerTime - 4);
     const std::string dishes = std::to_string(dishCount + 2);
@@ -223,18 +220,18 @@ void TheProductUpgrader::FullPanel() {
     };
     if (productType == "TnD") {
         rows(false, true, true);
-        setText(f_TimeTxt, time);
-        setText(f_DishTxt, dishes);
+        SetText(f_TimeTxt, time);
+        SetText(f_DishTxt, dishes);
     } else if (productType == "TnC") {
         rows(true, true, false);
-        setText(f_TimeTxt, time);
-        setText(f_CoinTxt, coins);
+        SetText(f_TimeTxt, time);
+        SetText(f_CoinTxt, coins);
     } else if (productType == "D") {
         rows(false, false, true);
-        setText(f_DishTxt, dishes);
+        SetText(f_DishTxt, dishes);
     } else if (productType == "C") {
         rows(true, false, false);
-        setText(f_CoinTxt, coins);
+        SetText(f_CoinTxt, coins);
     }
 }
 
@@ -242,7 +239,7 @@ void TheProductUpgrader::LockPanel() {
     if (TheUpgradeManager* m = manager()) m->PanelPopup_IN();
     // The level whose win opens the item's level.
     if (RestaurantOfScene(world().activeSceneName(), SceneKind::Upgrade))
-        setText(lockCaption, "Complete Level " + std::to_string(unlockAtLevel - 1) + " to unlock the Hidden Item");
+        SetText(lockCaption, "Complete Level " + std::to_string(unlockAtLevel - 1) + " to unlock the Hidden Item");
     SetShown(lockPanel, true);
 }
 

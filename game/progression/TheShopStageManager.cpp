@@ -10,7 +10,7 @@
 #include "game/common/LoadingScreen.h"
 #include "game/common/PrefKeys.h"
 #include "game/common/Restaurants.h"
-#include "game/common/Shown.h"
+#include "game/common/SceneSetters.h"
 
 namespace game {
 
